@@ -1,0 +1,469 @@
+// The host data exchange: TJGdata reads the host's exchange file into drawing settings, the
+// host's current attributes and typed entity lists, writes command lines with change tracking
+// into an output buffer, builds entity lists in memory and writes stored entities back.
+//
+// Nothing here reports an error or raises: a file that cannot be read is not read, a file that
+// cannot be written is removed, text that is no number reads as 0, out-of-range attribute
+// values are replaced by fixed values and degenerate entities are dropped silently.
+//
+// The class is declared here once and defined across one source file per concern:
+// TJGdata.cpp (lifecycle, order list, output buffer), TempFile.cpp (reading and writing the
+// exchange file), LineSplitter.cpp (fields of a line), the Read*.cpp files (records),
+// Attribute*.cpp and Entity*.cpp (command lines), ReEmit*.cpp and Build*.cpp.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace DazIvuve {
+
+// Attributes common to every entity.
+struct TJwwEntAttr {
+    int32_t IPNo{};  // reference-point number (0 = none)
+    int32_t LGrp{};  // layer group, 0..15
+    int32_t Lay{};   // layer within the group, 0..15
+    int32_t Col{};   // host colour: 1..9, 101..116; 10 = the special RGB colour
+    int32_t Ltp{};   // host line type
+    int32_t Wid{};   // line width
+    int32_t Attr{};  // attribute bits 1, 2, 4, 8, 16
+};
+
+// One entry of the entity order: the kind code and the index in that kind's list.
+struct TJwwEntNo {
+    int32_t yn{};
+    int32_t no{};
+};
+
+// One reference point.
+struct TJwwIndPoint {
+    bool flg{};
+    double x{};
+    double y{};
+    int32_t sta{};  // which suffix its record carried, 0..4
+};
+
+struct TJwwEntLine {
+    TJwwEntAttr att;
+    int32_t CrvNo{};  // polyline number, 0 = none
+    double x1{}, y1{}, x2{}, y2{};
+};
+
+struct TJwwEntCircle {
+    TJwwEntAttr att;
+    double cx{}, cy{}, cr{};
+};
+
+struct TJwwEntArc {
+    TJwwEntAttr att;
+    double cx{}, cy{}, cr{};
+    double sa{}, ea{};  // start and end angle
+    double he{};        // flatness ratio, 1.0 for a circular arc
+    double ka{};        // tilt angle
+};
+
+struct TJwwEntText {
+    TJwwEntAttr att;
+    int32_t no{};       // text record kind 0..9
+    int32_t cc{};       // text code 0..8
+    int32_t cn{};       // text kind: 0 free size, 1..10 an entry of Mojisyu
+    double mw{}, mh{}, md{};  // character width, height, spacing
+    double x1{}, y1{};        // start point
+    double x2{}, y2{};        // direction vector
+    std::u16string fo;        // font name
+    std::u16string st;        // the text
+};
+
+struct TJwwEntPnt {
+    TJwwEntAttr att;
+    double px{}, py{};
+};
+
+struct TJwwEntMark {
+    TJwwEntAttr att;
+    double px{}, py{};
+    double bai{};  // scale factor
+    double ang{};
+    int32_t cod{};  // mark code
+};
+
+struct TJwwEntDim {
+    TJwwEntAttr att;
+    TJwwEntLine lin;  // the dimension line; CrvNo always 0
+    TJwwEntText txt;  // the dimension text; no always 2
+};
+
+struct TJwwEntBlk {
+    TJwwEntAttr att;
+    double px{}, py{};
+    std::u16string nam;
+};
+
+struct TJwwEntSld2 {
+    TJwwEntAttr att;
+    int32_t Color{};  // RGB value, used when att.Col is 10
+    double x1{}, y1{}, x2{}, y2{};
+};
+
+struct TJwwEntSld3 {
+    TJwwEntAttr att;
+    int32_t Color{};
+    double x1{}, y1{}, x2{}, y2{}, x3{}, y3{};
+};
+
+struct TJwwEntSld4 {
+    TJwwEntAttr att;
+    int32_t Color{};
+    double x1{}, y1{}, x2{}, y2{}, x3{}, y3{}, x4{}, y4{};
+};
+
+struct TJwwEntSldC {
+    TJwwEntAttr att;
+    int32_t Color{};
+    double cx{}, cy{}, cr{}, he{}, ka{};
+    double sa{}, da{};
+    int32_t fl{};  // the record's type code
+};
+
+struct TJwwEntSldD {
+    TJwwEntAttr att;
+    int32_t Color{};
+    double cx{}, cy{}, cr{}, he{}, ka{};
+    double sa{}, da{};
+    double ri{};  // inner radius
+};
+
+// One polyline segment waiting to be written.
+struct TJwwPLine {
+    double x1{}, y1{}, x2{}, y2{};
+};
+
+// One of the host's text kinds.
+struct TJwwMojisyu {
+    double mw{}, mh{}, md{};
+    int32_t mc{};  // colour number
+};
+
+// Entity kind codes (TJwwEntNo::yn).
+enum EntKind : int32_t {
+    kLine = 1,
+    kCircle = 2,
+    kArc = 3,
+    kText = 4,
+    kPoint = 5,
+    kMark = 6,
+    kDim = 7,
+    kBlock = 8,
+    kSolid2 = 9,
+    kSolid3 = 10,
+    kSolid4 = 11,
+    kSolidC = 12,
+    kSolidE = 13,
+    kSolidO = 14,
+    kSolidG = 15,
+};
+
+class LineSplitter;
+struct RecordReader;
+
+class TJGdata {
+    // Must-write flags of the ten attribute commands. While the file is read the first six
+    // mean that no record of their kind has been read yet.
+    bool w_FlgLGrp{}, w_FlgLay{}, w_FlgCol{}, w_FlgLtp{}, w_FlgWid{};
+    bool w_FlgMjs{}, w_FlgMbs{}, w_FlgFont{}, w_FlgPCol{}, w_FlgSCol{};
+    // Working state: the current attributes while reading, the last-written values while
+    // writing, the attributes of entities added in memory.
+    int32_t w_IPNo{};
+    int32_t w_LGrp{};
+    int32_t w_Lay{};
+    int32_t w_Col{};
+    int32_t w_Ltp{};
+    int32_t w_Wid{};
+    int32_t w_Mjs{};
+    double w_MjsW{};
+    double w_MjsH{};
+    double w_MjsD{};
+    int32_t w_MjsC{};
+    int32_t w_Mbs{};
+    std::u16string w_Font;
+    int32_t w_Attr{};
+    int32_t w_CrvNo{};
+    bool w_CrvFl{};
+    bool w_DimFl{};
+    int32_t w_PtCol{};
+    int32_t w_SlCol{};
+
+public:
+    bool MojiCode{};  // the exchange file was UTF-8; the answer is then written as UTF-8
+    double Jikukaku{};
+    std::u16string ZumenFile;
+    std::array<double, 16> LGrpScale{};
+    double ZumenXsize{};
+    double ZumenYsize{};
+    std::array<TJwwMojisyu, 11> Mojisyu{};  // entries 1..10; entry 0 is unused
+    std::array<int32_t, 356> RGB{};
+    bool Zusun{};
+    double AreaX1{}, AreaY1{}, AreaX2{}, AreaY2{};
+    int32_t CurLGrp{};
+    int32_t CurLay{};
+    int32_t CurCol{};
+    int32_t CurLtp{};
+    int32_t CurWid{};
+    int32_t CurMjs{};
+    double CurMjsW{}, CurMjsH{}, CurMjsD{};
+    int32_t CurMjsC{};
+    std::u16string CurFont;
+    std::vector<TJwwIndPoint> IPoints;  // entries 1..99 are used
+    int32_t IPointN{};
+    bool WidF{};  // widths are written only when the host's file held a width record
+    std::vector<int32_t> LGrpStat;
+    std::vector<std::u16string> LGrpName;
+    std::vector<int32_t> LayStat;  // index group * 16 + layer
+    std::vector<std::u16string> LayName;
+    int32_t EntN{};
+    std::vector<TJwwEntNo> EntNo;
+    int32_t EntLineN{};
+    std::vector<TJwwEntLine> EntLine;
+    TJwwEntLine EntSunLine;  // the line of a pending dimension while reading; no entity
+    int32_t EntCircN{};
+    std::vector<TJwwEntCircle> EntCirc;
+    int32_t EntArcN{};
+    std::vector<TJwwEntArc> EntArc;
+    int32_t EntTextN{};
+    std::vector<TJwwEntText> EntText;
+    int32_t EntPntN{};
+    std::vector<TJwwEntPnt> EntPnt;
+    int32_t EntMarkN{};
+    std::vector<TJwwEntMark> EntMark;
+    int32_t EntDimN{};
+    std::vector<TJwwEntDim> EntDim;
+    int32_t EntBlkN{};
+    std::vector<TJwwEntBlk> EntBlk;
+    int32_t EntSld2N{};
+    std::vector<TJwwEntSld2> EntSld2;
+    int32_t EntSld3N{};
+    std::vector<TJwwEntSld3> EntSld3;
+    int32_t EntSld4N{};
+    std::vector<TJwwEntSld4> EntSld4;
+    int32_t EntSldCN{};
+    std::vector<TJwwEntSldC> EntSldC;
+    int32_t EntSldEN{};
+    std::vector<TJwwEntSldC> EntSldE;
+    int32_t EntSldON{};
+    std::vector<TJwwEntSldD> EntSldO;
+    int32_t EntSldGN{};
+    std::vector<TJwwEntSldD> EntSldG;
+    int32_t t_MemN{};
+    std::vector<std::u16string> t_Mem;  // the lines of the answer
+    int32_t t_PLineN{};
+    std::vector<TJwwPLine> t_PLine;  // polyline segments waiting to be written
+    int32_t aCol{};   // RGB of the colour last chosen by an A_ setter; read by callers only
+    int32_t aSCol{};  // RGB of the special colour last chosen by an A_ setter
+
+    // ---- Lifecycle, order list, exchange file ------------------------------------------
+
+    // Create: every field at zero, then DataInit.
+    TJGdata();
+    // Destroy: DataFree, then release.
+    virtual ~TJGdata();
+    TJGdata(const TJGdata&) = delete;
+    TJGdata& operator=(const TJGdata&) = delete;
+
+    // Every field to its default; every list, the order list and both output buffers empty.
+    void DataInit();
+    // Releases the tables, the lists and the buffers (counters stay); afterwards the object
+    // is fit only for destruction or DataInit.
+    void DataFree();
+    // Discards the answer: t_MemN 0 and t_Mem empty, so that SaveTempFile writes "hq".
+    void StopDazIvuve();
+    // Appends (a_yn, a_no) to the order list, growing it in blocks of 1000. Unchecked.
+    void SetEntNo(int32_t a_yn, int32_t a_no);
+    // Fills at from the working attributes (w_IPNo, w_LGrp, w_Lay, w_Col, w_Ltp, w_Wid,
+    // w_Attr).
+    void SetEntAttr(TJwwEntAttr& at);
+    // Reads the exchange file fn into the present state (nothing is reset first). MojiCode
+    // becomes true for a UTF-8 file. Returns whether the file was read; a missing or
+    // unreadable file leaves the object as it was, with MojiCode false.
+    bool OpenTempFile(const std::u16string& fn);
+    // Writes the buffered lines (or "hq" when there are none) to fn, each followed by CR LF:
+    // UTF-8 with its mark when MojiCode, otherwise the ANSI code page with "?" for what it
+    // cannot represent. The file is replaced whole or not at all; on failure a file of that
+    // name is removed. Returns whether the answer was written; the buffer stays unchanged.
+    bool SaveTempFile(const std::u16string& fn);
+    // Copies all seven fields of a2 into a1.
+    void CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2);
+    // Prepares for writing: all ten must-write flags true and the last-written values at
+    // their writing defaults. Leaves w_IPNo, w_Attr, the reading state, the Cur fields, the
+    // drawing settings, the lists and the buffers.
+    void S_Init();
+    // Appends s unchanged as one line of the answer, growing the buffer in blocks of 1000.
+    void SendMem(std::u16string s);
+    // Buffers the comment line "h#" followed by s.
+    void S_Comment(std::u16string_view s);
+
+    // ---- Attribute commands: each writes its line only when it changes something --------
+
+    void S_Area();
+    void S_LGrp(int32_t lgrp);
+    void S_Lay(int32_t lay);
+    void S_Col(int32_t col, int32_t mode);
+    void S_Ltp(int32_t ltp, int32_t mode);
+    void S_Wid(int32_t wid);
+    void S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode);
+    void S_Mbs(int32_t mbs);
+    void S_Font(std::u16string_view fnt);
+    void S_PCol(int32_t col, int32_t mode);
+    void S_SCol(int32_t col);
+    void S_SColRGB(int32_t r, int32_t g, int32_t b);
+    void S_Attr(int32_t att);
+    void S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5);
+    void S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t at5);
+
+    // ---- Entity commands: degenerate entities are not written ---------------------------
+
+    void S_Line(double x1, double y1, double x2, double y2);
+    void S_PLineStart();
+    void S_PLineEnd();
+    void S_PLine();
+    void S_PLineReset();
+    void S_PLineSet(double px1, double py1, double px2, double py2);
+    void S_Ten(double x, double y);
+    void S_Mark(double x, double y, double bai, double ang, int32_t cod);
+    void S_Circle(double x, double y, double r);
+    void S_Arc(double x, double y, double r, double sa, double ea, double h, double ka);
+    void S_Text(int32_t no, double x1, double y1, double x2, double y2, std::u16string_view m);
+    void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
+               double tx2, double ty2, std::u16string_view m);
+    void S_Solid2(double x1, double y1, double x2, double y2);
+    void S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3);
+    void S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                  double y4);
+    void S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
+                  int32_t cod);
+    void S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
+                  int32_t cod);
+    void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
+                  double ri);
+    void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
+                  double ri);
+
+    // ---- Re-emitting stored entities ----------------------------------------------------
+
+    // Writes every stored entity in EntNo order with its attribute commands. a1, a2 replace
+    // layer group and layer when 0..15; a3 colour, a4 line type, a5 width, a6 text colour,
+    // a7 text code when not -1; a8 is the special colour used when a3 is 10. Holding Esc
+    // down abandons the run and empties the buffer.
+    void S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                  int32_t a7, int32_t a8);
+    // As S_EntAll, but lines that share a curve number are written as polylines, after all
+    // other entities, by rising curve number.
+    void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                   int32_t a7, int32_t a8);
+
+    // ---- Building in memory: setters of the working attributes --------------------------
+
+    void A_LGrp(int32_t lgrp);
+    void A_Lay(int32_t lay);
+    void A_Col(int32_t col, int32_t mode);
+    void A_Ltp(int32_t ltp, int32_t mode);
+    void A_Wid(int32_t wid);
+    void A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode);
+    void A_Mbs(int32_t mbs);
+    void A_Font(std::u16string_view fnt);
+    void A_PCol(int32_t col, int32_t mode);
+    void A_SCol(int32_t col);
+    void A_SColRGB(int32_t r, int32_t g, int32_t b);
+    void A_Attr(int32_t att);
+
+    // ---- Building in memory: adders; degenerate entities are dropped --------------------
+    // The overloads with an explicit TJwwEntAttr give the new entity those attributes; at may
+    // be the att of an entry of the lists themselves.
+
+    void A_Line(double ax1, double ay1, double ax2, double ay2);
+    void A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2);
+    void A_Circle(double ax, double ay, double ar);
+    void A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar);
+    void A_Arc(double ax, double ay, double ar, double asa, double aea, double ah, double aka);
+    void A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, double asa, double aea,
+               double ah, double aka);
+    void A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2,
+                std::u16string_view am);
+    void A_Text(const TJwwEntAttr& at, int32_t ano, double ax1, double ay1, double ax2,
+                double ay2, std::u16string_view am);
+    void A_Ten(double ax, double ay);
+    void A_Ten(const TJwwEntAttr& at, double ax, double ay);
+    void A_Mark(double ax, double ay, double abai, double aang, int32_t acod);
+    void A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang,
+                int32_t acod);
+    void A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
+               double tx2, double ty2, std::u16string_view m);
+    void A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2,
+               double tx1, double ty1, double tx2, double ty2, std::u16string_view m);
+    void A_Solid2(double ax1, double ay1, double ax2, double ay2);
+    void A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2);
+    void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
+    void A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
+                  double ax3, double ay3);
+    void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
+                  double ax4, double ay4);
+    void A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
+                  double ax3, double ay3, double ax4, double ay4);
+    void A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
+                  double ada, int32_t acod);
+    void A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
+                  double aka, double asa, double ada, int32_t acod);
+    void A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
+                  double ada, int32_t acod);
+    void A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
+                  double aka, double asa, double ada, int32_t acod);
+    void A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
+                  double ada, double ari);
+    void A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
+                  double aka, double asa, double ada, double ari);
+    void A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
+                  double ada, double ari);
+    void A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
+                  double aka, double asa, double ada, double ari);
+
+private:
+    friend struct RecordReader;
+
+    // Interprets one line of the exchange file: splits it into fields and applies it as the
+    // first record of the recognition table that takes it.
+    void ReadTempLine(std::u16string_view line);
+    int32_t CnvCol(int32_t col);
+    int32_t CnvLtp(int32_t ltp);
+    int32_t ColToRGB(int32_t col);
+
+    // Per-kind writers of the re-emitting runs.
+    void S_EntLine(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t ltp,
+                   int32_t wid);
+    void S_EntLineP(int32_t idx, int32_t pos, int32_t& crv, int32_t lgrp, int32_t lay,
+                    int32_t col, int32_t ltp, int32_t wid);
+    void S_EntCirc(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t ltp,
+                   int32_t wid);
+    void S_EntArc(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t ltp,
+                  int32_t wid);
+    void S_EntText(int32_t idx, int32_t lgrp, int32_t lay, int32_t tcol, int32_t mbs);
+    void S_EntPnt(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t wid);
+    void S_EntMark(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t wid);
+    void S_EntDim(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t ltp,
+                  int32_t wid, int32_t tcol, int32_t mbs);
+    void S_EntSld2(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol,
+                   int32_t wid);
+    void S_EntSld3(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol);
+    void S_EntSld4(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol);
+    void S_EntSldC(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol);
+    void S_EntSldE(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol,
+                   int32_t wid);
+    void S_EntSldO(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol);
+    void S_EntSldG(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol);
+
+    // Reused between lines, so that splitting a line allocates nothing once warm.
+    std::unique_ptr<LineSplitter> splitter_;
+};
+
+}  // namespace DazIvuve

@@ -1,0 +1,251 @@
+// Lifecycle of TJGdata, the order list, the output buffer and the number mappings.
+#include "exchange/DazIvuve.h"
+
+#include <utility>
+
+#include "exchange/EntityStore.h"
+#include "exchange/LineSplitter.h"
+#include "helpers/MyFunc.h"
+
+namespace DazIvuve {
+
+namespace {
+
+// The font that the host uses when none is chosen.
+constexpr std::u16string_view kDefaultFont = u"<ＭＳ ゴシック>";
+
+template <class T>
+void Release(std::vector<T>& list) {
+    std::vector<T>().swap(list);
+}
+
+}  // namespace
+
+TJGdata::TJGdata() : splitter_(std::make_unique<LineSplitter>()) { DataInit(); }
+
+TJGdata::~TJGdata() { DataFree(); }
+
+void TJGdata::DataInit() {
+    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
+    w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
+    w_IPNo = 0;
+    w_LGrp = 0;
+    w_Lay = 0;
+    w_Col = 1;
+    w_Ltp = 1;
+    w_Wid = 0;
+    w_Mjs = 1;
+    w_MjsW = 2.0;
+    w_MjsH = 2.0;
+    w_MjsD = 0.0;
+    w_MjsC = 1;
+    w_Mbs = 0;
+    w_Font = kDefaultFont;
+    w_Attr = 0;
+    w_CrvNo = 0;
+    w_CrvFl = false;
+    w_DimFl = false;
+    w_PtCol = 1;
+    w_SlCol = 0;
+
+    MojiCode = false;
+    Jikukaku = 0.0;
+    ZumenFile.clear();
+    LGrpScale.fill(1.0);
+    ZumenXsize = 1189.0;
+    ZumenYsize = 841.0;
+    Mojisyu.fill(TJwwMojisyu{});
+    for (size_t k = 1; k <= 10; ++k) {
+        Mojisyu[k] = TJwwMojisyu{3.0, 3.0, 0.0, 2};
+    }
+    RGB.fill(0);
+    Zusun = false;
+    AreaX1 = AreaY1 = AreaX2 = AreaY2 = 0.0;
+    CurLGrp = 0;
+    CurLay = 0;
+    CurCol = 1;
+    CurLtp = 1;
+    CurWid = 0;
+    CurMjs = 1;
+    CurMjsW = 2.0;
+    CurMjsH = 2.0;
+    CurMjsD = 0.0;
+    CurMjsC = 1;
+    CurFont.clear();
+    IPoints.assign(100, TJwwIndPoint{});
+    IPointN = 0;
+    WidF = false;
+    LGrpStat.assign(16, 0);
+    LGrpName.assign(16, std::u16string());
+    LayStat.assign(256, 0);
+    LayName.assign(256, std::u16string());
+
+    EntN = 0;
+    Release(EntNo);
+    EntLineN = 0;
+    Release(EntLine);
+    EntSunLine = TJwwEntLine{};
+    EntSunLine.att.Col = 1;
+    EntSunLine.att.Ltp = 1;
+    EntSunLine.x2 = 1.0;
+    EntCircN = 0;
+    Release(EntCirc);
+    EntArcN = 0;
+    Release(EntArc);
+    EntTextN = 0;
+    Release(EntText);
+    EntPntN = 0;
+    Release(EntPnt);
+    EntMarkN = 0;
+    Release(EntMark);
+    EntDimN = 0;
+    Release(EntDim);
+    EntBlkN = 0;
+    Release(EntBlk);
+    EntSld2N = 0;
+    Release(EntSld2);
+    EntSld3N = 0;
+    Release(EntSld3);
+    EntSld4N = 0;
+    Release(EntSld4);
+    EntSldCN = 0;
+    Release(EntSldC);
+    EntSldEN = 0;
+    Release(EntSldE);
+    EntSldON = 0;
+    Release(EntSldO);
+    EntSldGN = 0;
+    Release(EntSldG);
+    t_MemN = 0;
+    Release(t_Mem);
+    t_PLineN = 0;
+    Release(t_PLine);
+    aCol = 0;
+    aSCol = 0;
+}
+
+void TJGdata::DataFree() {
+    Release(LGrpStat);
+    Release(LGrpName);
+    Release(LayStat);
+    Release(LayName);
+    Release(IPoints);
+    Release(EntNo);
+    Release(EntLine);
+    Release(EntCirc);
+    Release(EntArc);
+    Release(EntText);
+    Release(EntPnt);
+    Release(EntMark);
+    Release(EntDim);
+    Release(EntBlk);
+    Release(EntSld2);
+    Release(EntSld3);
+    Release(EntSld4);
+    Release(EntSldC);
+    Release(EntSldE);
+    Release(EntSldO);
+    Release(EntSldG);
+    Release(t_Mem);
+    Release(t_PLine);
+}
+
+void TJGdata::StopDazIvuve() {
+    t_MemN = 0;
+    Release(t_Mem);
+}
+
+void TJGdata::SetEntNo(int32_t a_yn, int32_t a_no) {
+    AppendEntry(EntNo, EntN) = TJwwEntNo{a_yn, a_no};
+}
+
+void TJGdata::SetEntAttr(TJwwEntAttr& at) {
+    at.IPNo = w_IPNo;
+    at.LGrp = w_LGrp;
+    at.Lay = w_Lay;
+    at.Col = w_Col;
+    at.Ltp = w_Ltp;
+    at.Wid = w_Wid;
+    at.Attr = w_Attr;
+}
+
+void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) { a1 = a2; }
+
+void TJGdata::S_Init() {
+    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
+    w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
+    w_LGrp = 0;
+    w_Lay = 0;
+    w_Col = 1;
+    w_Ltp = 1;
+    w_Wid = 0;
+    w_Mjs = 1;
+    w_MjsW = 2.0;
+    w_MjsH = 2.0;
+    w_MjsD = 0.0;
+    w_MjsC = 1;
+    w_Mbs = 0;
+    w_Font = kDefaultFont;
+    w_PtCol = 1;
+    w_SlCol = 0;
+}
+
+void TJGdata::SendMem(std::u16string s) { AppendEntry(t_Mem, t_MemN) = std::move(s); }
+
+void TJGdata::S_Comment(std::u16string_view s) {
+    std::u16string line;
+    line.reserve(2 + s.size());
+    line += u"h#";
+    line += s;
+    SendMem(std::move(line));
+}
+
+int32_t TJGdata::CnvCol(int32_t col) {
+    if (col <= 0) {
+        return CurCol;
+    }
+    if (col <= 9) {
+        return col;
+    }
+    // Wraps like every Integer sum of the system instead of overflowing.
+    return static_cast<int32_t>(static_cast<uint32_t>(col) + 91u);
+}
+
+int32_t TJGdata::CnvLtp(int32_t ltp) {
+    if (ltp <= 0) {
+        return CurLtp;
+    }
+    if (ltp <= 9) {
+        return ltp;
+    }
+    if (ltp <= 18) {
+        return ltp + 1;
+    }
+    return static_cast<int32_t>(static_cast<uint32_t>(ltp) + 12u);
+}
+
+int32_t TJGdata::ColToRGB(int32_t col) {
+    struct Rgb {
+        int32_t r, g, b;
+    };
+    // The host's colours 1..9 and 101..116.
+    static constexpr Rgb kBasic[9] = {{0, 192, 192}, {0, 0, 0},     {0, 192, 0},
+                                      {192, 192, 0}, {192, 0, 192}, {0, 0, 255},
+                                      {0, 128, 128}, {255, 0, 128}, {255, 128, 255}};
+    static constexpr Rgb kExtended[16] = {
+        {0, 0, 0},       {255, 0, 0},     {0, 255, 0},     {0, 0, 255},
+        {255, 255, 0},   {255, 0, 255},   {0, 255, 255},   {0, 0, 0},
+        {192, 0, 128},   {192, 128, 64},  {255, 128, 0},   {128, 192, 128},
+        {0, 128, 255},   {128, 64, 255},  {192, 192, 192}, {128, 128, 128}};
+    const Rgb* c = nullptr;
+    if (col >= 1 && col <= 9) {
+        c = &kBasic[col - 1];
+    } else if (col >= 101 && col <= 116) {
+        c = &kExtended[col - 101];
+    } else {
+        return 0;
+    }
+    return MyFunc::MakeRGB(c->r, c->g, c->b);
+}
+
+}  // namespace DazIvuve

@@ -1,0 +1,39 @@
+// The file system as the shell and the exchange library see it. Paths are UTF-16 text; each
+// backend converts them to the operating system's form. No operation raises.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/TextCodec.h"
+
+namespace platform {
+
+// True when a file (not a folder) of that name exists, following symbolic links.
+bool FileExists(const std::u16string& path);
+
+// Deletes the file; true when the operating system reported no error.
+bool RemoveFile(const std::u16string& path);
+
+// Reads a text file line by line: the encoding comes from a byte-order mark (EF BB BF UTF-8,
+// FF FE UTF-16LE, FE FF UTF-16BE; none: the ANSI code page) and is not part of the text.
+// Lines end at CR LF, a lone CR or a lone LF; a break at the very end makes no extra line.
+// The file is streamed in chunks, so memory does not grow with its size; each line is handed
+// to onLine as a view that lives until onLine returns. Returns the encoding, or nothing when
+// the file cannot be opened or read (onLine may then have seen the lines before the fault).
+std::optional<TextEncoding> ReadTextLines(const std::u16string& path,
+                                          const std::function<void(std::u16string_view)>& onLine);
+
+// The whole file as lines, as ReadTextLines splits them; nothing when it cannot be read.
+std::optional<std::vector<std::u16string>> LoadTextLines(const std::u16string& path);
+
+// Replaces the file with bytes: they are written to a temporary file beside it, which is then
+// renamed over the target, so that no half-written file is ever left under the target's name.
+// On failure the temporary file is removed, the target is left as it was, and false returned.
+bool ReplaceFile(const std::u16string& path, std::string_view bytes);
+
+}  // namespace platform
