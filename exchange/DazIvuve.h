@@ -67,9 +67,9 @@ struct TJwwEntArc {
 
 struct TJwwEntText {
     TJwwEntAttr att;
-    int32_t no{};       // text record kind 0..9
-    int32_t cc{};       // text code 0..8
-    int32_t cn{};       // text kind: 0 free size, 1..10 an entry of Mojisyu
+    int32_t no{};             // text record kind 0..9
+    int32_t cc{};             // text code 0..8
+    int32_t cn{};             // text kind: 0 free size, 1..10 an entry of Mojisyu
     double mw{}, mh{}, md{};  // character width, height, spacing
     double x1{}, y1{};        // start point
     double x2{}, y2{};        // direction vector
@@ -196,7 +196,7 @@ class TJGdata {
     int32_t w_PtCol{};
     int32_t w_SlCol{};
 
-public:
+  public:
     bool MojiCode{};  // the exchange file was UTF-8; the answer is then written as UTF-8
     double Jikukaku{};
     std::u16string ZumenFile;
@@ -335,8 +335,8 @@ public:
     void S_Circle(double x, double y, double r);
     void S_Arc(double x, double y, double r, double sa, double ea, double h, double ka);
     void S_Text(int32_t no, double x1, double y1, double x2, double y2, std::u16string_view m);
-    void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
-               double tx2, double ty2, std::u16string_view m);
+    void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
+               double ty2, std::u16string_view m);
     void S_Solid2(double x1, double y1, double x2, double y2);
     void S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3);
     void S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
@@ -391,44 +391,44 @@ public:
                double ah, double aka);
     void A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2,
                 std::u16string_view am);
-    void A_Text(const TJwwEntAttr& at, int32_t ano, double ax1, double ay1, double ax2,
-                double ay2, std::u16string_view am);
+    void A_Text(const TJwwEntAttr& at, int32_t ano, double ax1, double ay1, double ax2, double ay2,
+                std::u16string_view am);
     void A_Ten(double ax, double ay);
     void A_Ten(const TJwwEntAttr& at, double ax, double ay);
     void A_Mark(double ax, double ay, double abai, double aang, int32_t acod);
     void A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang,
                 int32_t acod);
-    void A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
-               double tx2, double ty2, std::u16string_view m);
-    void A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2,
-               double tx1, double ty1, double tx2, double ty2, std::u16string_view m);
+    void A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
+               double ty2, std::u16string_view m);
+    void A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2, double tx1,
+               double ty1, double tx2, double ty2, std::u16string_view m);
     void A_Solid2(double ax1, double ay1, double ax2, double ay2);
     void A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2);
     void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
-    void A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
-                  double ax3, double ay3);
+    void A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2, double ax3,
+                  double ay3);
     void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
                   double ax4, double ay4);
-    void A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
-                  double ax3, double ay3, double ax4, double ay4);
-    void A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
-                  double ada, int32_t acod);
-    void A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
-                  double aka, double asa, double ada, int32_t acod);
-    void A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
-                  double ada, int32_t acod);
-    void A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
-                  double aka, double asa, double ada, int32_t acod);
-    void A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
-                  double ada, double ari);
-    void A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
-                  double aka, double asa, double ada, double ari);
-    void A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
-                  double ada, double ari);
-    void A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
-                  double aka, double asa, double ada, double ari);
+    void A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2, double ax3,
+                  double ay3, double ax4, double ay4);
+    void A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                  int32_t acod);
+    void A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
+                  double asa, double ada, int32_t acod);
+    void A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                  int32_t acod);
+    void A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
+                  double asa, double ada, int32_t acod);
+    void A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                  double ari);
+    void A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
+                  double asa, double ada, double ari);
+    void A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                  double ari);
+    void A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
+                  double asa, double ada, double ari);
 
-private:
+  private:
     friend struct RecordReader;
 
     // Interprets one line of the exchange file: splits it into fields and applies it as the
@@ -439,26 +439,21 @@ private:
     int32_t ColToRGB(int32_t col);
 
     // Per-kind writers of the re-emitting runs.
-    void S_EntLine(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t ltp,
-                   int32_t wid);
-    void S_EntLineP(int32_t idx, int32_t pos, int32_t& crv, int32_t lgrp, int32_t lay,
-                    int32_t col, int32_t ltp, int32_t wid);
-    void S_EntCirc(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t ltp,
-                   int32_t wid);
-    void S_EntArc(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t ltp,
-                  int32_t wid);
+    void S_EntLine(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t ltp, int32_t wid);
+    void S_EntLineP(int32_t idx, int32_t pos, int32_t& crv, int32_t lgrp, int32_t lay, int32_t col,
+                    int32_t ltp, int32_t wid);
+    void S_EntCirc(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t ltp, int32_t wid);
+    void S_EntArc(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t ltp, int32_t wid);
     void S_EntText(int32_t idx, int32_t lgrp, int32_t lay, int32_t tcol, int32_t mbs);
     void S_EntPnt(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t wid);
     void S_EntMark(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t wid);
-    void S_EntDim(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t ltp,
-                  int32_t wid, int32_t tcol, int32_t mbs);
-    void S_EntSld2(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol,
-                   int32_t wid);
+    void S_EntDim(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t ltp, int32_t wid,
+                  int32_t tcol, int32_t mbs);
+    void S_EntSld2(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol, int32_t wid);
     void S_EntSld3(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol);
     void S_EntSld4(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol);
     void S_EntSldC(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol);
-    void S_EntSldE(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol,
-                   int32_t wid);
+    void S_EntSldE(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol, int32_t wid);
     void S_EntSldO(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol);
     void S_EntSldG(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol);
 

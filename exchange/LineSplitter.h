@@ -21,7 +21,7 @@ struct LineFields {
 };
 
 class LineSplitter {
-public:
+  public:
     // Splits line into at most 400 fields at blanks and tabs; a double quote or "=" ends the
     // splitting, so the rest of the line joins the current field. Control characters are
     // dropped. Returns false when the line is to be ignored: empty, or nothing but
@@ -29,7 +29,7 @@ public:
     bool Split(std::u16string_view line);
     const LineFields& fields() const { return fields_; }
 
-private:
+  private:
     std::u16string buffer_;
     LineFields fields_;
 };

@@ -21,9 +21,13 @@ void Release(std::vector<T>& list) {
 
 }  // namespace
 
-TJGdata::TJGdata() : splitter_(std::make_unique<LineSplitter>()) { DataInit(); }
+TJGdata::TJGdata() : splitter_(std::make_unique<LineSplitter>()) {
+    DataInit();
+}
 
-TJGdata::~TJGdata() { DataFree(); }
+TJGdata::~TJGdata() {
+    DataFree();
+}
 
 void TJGdata::DataInit() {
     w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
@@ -169,7 +173,9 @@ void TJGdata::SetEntAttr(TJwwEntAttr& at) {
     at.Attr = w_Attr;
 }
 
-void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) { a1 = a2; }
+void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) {
+    a1 = a2;
+}
 
 void TJGdata::S_Init() {
     w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
@@ -190,7 +196,9 @@ void TJGdata::S_Init() {
     w_SlCol = 0;
 }
 
-void TJGdata::SendMem(std::u16string s) { AppendEntry(t_Mem, t_MemN) = std::move(s); }
+void TJGdata::SendMem(std::u16string s) {
+    AppendEntry(t_Mem, t_MemN) = std::move(s);
+}
 
 void TJGdata::S_Comment(std::u16string_view s) {
     std::u16string line;
@@ -233,10 +241,10 @@ int32_t TJGdata::ColToRGB(int32_t col) {
                                       {192, 192, 0}, {192, 0, 192}, {0, 0, 255},
                                       {0, 128, 128}, {255, 0, 128}, {255, 128, 255}};
     static constexpr Rgb kExtended[16] = {
-        {0, 0, 0},       {255, 0, 0},     {0, 255, 0},     {0, 0, 255},
-        {255, 255, 0},   {255, 0, 255},   {0, 255, 255},   {0, 0, 0},
-        {192, 0, 128},   {192, 128, 64},  {255, 128, 0},   {128, 192, 128},
-        {0, 128, 255},   {128, 64, 255},  {192, 192, 192}, {128, 128, 128}};
+        {0, 0, 0},     {255, 0, 0},    {0, 255, 0},     {0, 0, 255},
+        {255, 255, 0}, {255, 0, 255},  {0, 255, 255},   {0, 0, 0},
+        {192, 0, 128}, {192, 128, 64}, {255, 128, 0},   {128, 192, 128},
+        {0, 128, 255}, {128, 64, 255}, {192, 192, 192}, {128, 128, 128}};
     const Rgb* c = nullptr;
     if (col >= 1 && col <= 9) {
         c = &kBasic[col - 1];

@@ -19,7 +19,7 @@ enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
 // Decodes a stream of bytes handed over in chunks: a sequence that a chunk boundary cuts is
 // completed by the next chunk. Call Finish once at the end of the stream.
 class TextDecoder {
-public:
+  public:
     explicit TextDecoder(TextEncoding encoding);
     ~TextDecoder();
     TextDecoder(const TextDecoder&) = delete;
@@ -30,7 +30,7 @@ public:
     // Appends U+FFFD for an incomplete sequence left at the end of the stream.
     void Finish(std::u16string& out);
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -35,7 +35,9 @@ std::u16string TempDir::File(std::u16string_view name) const {
     return ToU16(path_ / std::filesystem::path(std::u16string(name)));
 }
 
-std::u16string ToU16(const std::filesystem::path& p) { return p.u16string(); }
+std::u16string ToU16(const std::filesystem::path& p) {
+    return p.u16string();
+}
 
 std::string ReadBytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

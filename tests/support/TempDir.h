@@ -9,7 +9,7 @@
 namespace k316test {
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -19,7 +19,7 @@ public:
     // The path of name inside the folder, as the UTF-16 text the library takes.
     std::u16string File(std::u16string_view name) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

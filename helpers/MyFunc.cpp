@@ -1,0 +1,361 @@
+#include "helpers/MyFunc.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "platform/Files.h"
+#include "platform/Keyboard.h"
+
+namespace MyFunc {
+
+namespace {
+
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+int HexValue(char16_t c) {
+    if (IsDigit(c)) {
+        return c - u'0';
+    }
+    if (c >= u'a' && c <= u'f') {
+        return c - u'a' + 10;
+    }
+    if (c >= u'A' && c <= u'F') {
+        return c - u'A' + 10;
+    }
+    return -1;
+}
+
+// Two's complement negation without the overflow of -INT32_MIN.
+int32_t Negate(uint32_t v) {
+    return static_cast<int32_t>(0u - v);
+}
+
+std::function<bool()>& EscProbe() {
+    static std::function<bool()> probe;
+    return probe;
+}
+
+// The general form of a number as the exchange file writes it, in ASCII.
+struct FloatText {
+    std::array<char, 32> text{};
+    size_t size = 0;
+
+    void Put(char c) { text[size++] = c; }
+    void Put(std::string_view s) {
+        for (char c : s) {
+            Put(c);
+        }
+    }
+};
+
+FloatText FormatFloat(double x) {
+    FloatText out;
+    if (std::isnan(x)) {
+        out.Put("NAN");
+        return out;
+    }
+    if (std::isinf(x)) {
+        out.Put(x < 0 ? "-INF" : "INF");
+        return out;
+    }
+    if (x == 0.0) {
+        out.Put('0');
+        return out;
+    }
+    // 15 significant digits, correctly rounded: d.dddddddddddddde[+-]x
+    char sci[40];
+    const auto res =
+        std::to_chars(sci, sci + sizeof sci, std::fabs(x), std::chars_format::scientific, 14);
+    const char* e = std::find(sci, res.ptr, 'e');
+    std::array<char, 15> digits{};
+    size_t k = 0;
+    for (const char* p = sci; p != e; ++p) {
+        if (*p != '.') {
+            digits[k++] = *p;
+        }
+    }
+    while (k > 1 && digits[k - 1] == '0') {
+        --k;
+    }
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), res.ptr, exponent);
+    // The value is 0.d1d2..dk x 10^n.
+    const int n = exponent + 1;
+
+    if (x < 0) {
+        out.Put('-');
+    }
+    if (n > 15 || n < -3) {
+        out.Put(digits[0]);
+        if (k > 1) {
+            out.Put('.');
+            out.Put(std::string_view(digits.data() + 1, k - 1));
+        }
+        out.Put('E');
+        char exp[8];
+        const auto w = std::to_chars(exp, exp + sizeof exp, n - 1);
+        out.Put(std::string_view(exp, static_cast<size_t>(w.ptr - exp)));
+    } else if (n <= 0) {
+        out.Put("0.");
+        for (int i = 0; i < -n; ++i) {
+            out.Put('0');
+        }
+        out.Put(std::string_view(digits.data(), k));
+    } else if (static_cast<size_t>(n) >= k) {
+        out.Put(std::string_view(digits.data(), k));
+        for (size_t i = k; i < static_cast<size_t>(n); ++i) {
+            out.Put('0');
+        }
+    } else {
+        out.Put(std::string_view(digits.data(), static_cast<size_t>(n)));
+        out.Put('.');
+        out.Put(std::string_view(digits.data() + n, k - static_cast<size_t>(n)));
+    }
+    return out;
+}
+
+void AppendAscii(std::u16string& out, const char* text, size_t size) {
+    const size_t at = out.size();
+    out.resize(at + size);
+    std::copy(text, text + size, out.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+}  // namespace
+
+int32_t StrInt(std::u16string_view s) {
+    size_t i = 0;
+    while (i < s.size() && s[i] == u' ') {
+        ++i;
+    }
+    bool negative = false;
+    if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
+        negative = s[i] == u'-';
+        ++i;
+    }
+    const std::u16string_view rest = s.substr(i);
+    std::u16string_view hex;
+    if (!rest.empty() && (rest[0] == u'$' || rest[0] == u'x' || rest[0] == u'X')) {
+        hex = rest.substr(1);
+    } else if (rest.size() >= 2 && rest[0] == u'0' && (rest[1] == u'x' || rest[1] == u'X')) {
+        hex = rest.substr(2);
+    } else {
+        if (rest.empty()) {
+            return 0;
+        }
+        uint64_t value = 0;
+        for (char16_t c : rest) {
+            if (!IsDigit(c)) {
+                return 0;
+            }
+            value = value * 10 + static_cast<uint64_t>(c - u'0');
+            if (value > 2147483648u) {
+                return 0;
+            }
+        }
+        if (value == 2147483648u && !negative) {
+            return 0;
+        }
+        return negative ? Negate(static_cast<uint32_t>(value)) : static_cast<int32_t>(value);
+    }
+    if (hex.empty() || hex.size() > 8) {
+        return 0;
+    }
+    uint32_t value = 0;
+    for (char16_t c : hex) {
+        const int digit = HexValue(c);
+        if (digit < 0) {
+            return 0;
+        }
+        value = value * 16 + static_cast<uint32_t>(digit);
+    }
+    return negative ? Negate(value) : static_cast<int32_t>(value);
+}
+
+std::u16string IntStr(int32_t n) {
+    std::u16string out;
+    AppendIntStr(out, n);
+    return out;
+}
+
+void AppendIntStr(std::u16string& out, int32_t n) {
+    char text[12];
+    const auto res = std::to_chars(text, text + sizeof text, n);
+    AppendAscii(out, text, static_cast<size_t>(res.ptr - text));
+}
+
+double StrFloat(std::u16string_view s) {
+    size_t i = 0;
+    while (i < s.size() && s[i] == u' ') {
+        ++i;
+    }
+    bool negative = false;
+    if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
+        negative = s[i] == u'-';
+        ++i;
+    }
+    // Check the form first: the converter alone would also take "inf", "nan" and hex forms.
+    const size_t start = i;
+    size_t mantissaDigits = 0;
+    while (i < s.size() && IsDigit(s[i])) {
+        ++i;
+        ++mantissaDigits;
+    }
+    if (i < s.size() && s[i] == u'.') {
+        ++i;
+        while (i < s.size() && IsDigit(s[i])) {
+            ++i;
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0) {
+        return 0.0;
+    }
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
+            ++i;
+        }
+        const size_t expStart = i;
+        while (i < s.size() && IsDigit(s[i])) {
+            ++i;
+        }
+        if (i == expStart) {
+            return 0.0;
+        }
+    }
+    if (i != s.size()) {
+        return 0.0;
+    }
+
+    // The form is pure ASCII now; convert a narrow copy, on the stack for ordinary numbers.
+    const std::u16string_view number = s.substr(start);
+    std::array<char, 64> small{};
+    std::string large;
+    char* text = small.data();
+    if (number.size() > small.size()) {
+        large.resize(number.size());
+        text = large.data();
+    }
+    std::transform(number.begin(), number.end(), text,
+                   [](char16_t c) { return static_cast<char>(c); });
+    double value = 0.0;
+    const auto res = std::from_chars(text, text + number.size(), value);
+    if (res.ec != std::errc() || res.ptr != text + number.size()) {
+        return 0.0;
+    }
+    return negative ? -value : value;
+}
+
+std::u16string FloatStr(double x) {
+    std::u16string out;
+    AppendFloatStr(out, x);
+    return out;
+}
+
+void AppendFloatStr(std::u16string& out, double x) {
+    const FloatText text = FormatFloat(x);
+    AppendAscii(out, text.text.data(), text.size);
+}
+
+double PointDist(double x1, double y1, double x2, double y2) {
+    const long double dx = static_cast<long double>(x2) - x1;
+    const long double dy = static_cast<long double>(y2) - y1;
+    return static_cast<double>(std::sqrt(dx * dx + dy * dy));
+}
+
+int32_t StrLength(std::u16string_view s) {
+    return static_cast<int32_t>(s.size());
+}
+
+std::u16string CharAt(std::u16string_view s, int32_t i) {
+    if (i < 0 || static_cast<size_t>(i) >= s.size()) {
+        return {};
+    }
+    return std::u16string(1, s[static_cast<size_t>(i)]);
+}
+
+int32_t StrIndex(std::u16string_view t, std::u16string_view s) {
+    if (t.empty() || s.empty()) {
+        return -1;
+    }
+    const size_t at = s.find(t);
+    return at == std::u16string_view::npos ? -1 : static_cast<int32_t>(at);
+}
+
+std::u16string StrTail(std::u16string_view s, int32_t k) {
+    if (k <= 0) {
+        return std::u16string(s);
+    }
+    if (static_cast<size_t>(k) >= s.size()) {
+        return {};
+    }
+    return std::u16string(s.substr(static_cast<size_t>(k)));
+}
+
+std::u16string StrPart(std::u16string_view s, int32_t k, int32_t n) {
+    const size_t start = static_cast<size_t>(std::clamp<int64_t>(k, 0, s.size()));
+    const size_t count = static_cast<size_t>(std::clamp<int64_t>(n, 0, s.size() - start));
+    return std::u16string(s.substr(start, count));
+}
+
+std::u16string StripBlanks(std::u16string_view s) {
+    std::u16string out;
+    out.reserve(s.size());
+    for (char16_t c : s) {
+        if (c != u'\u3000' && c != u' ' && c >= u'\u0020') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool IsHalfWidth(std::u16string_view c) {
+    if (c.empty()) {
+        return false;
+    }
+    return (c[0] >= u'\u0020' && c[0] <= u'\u007E') || (c[0] >= u'\uFF61' && c[0] <= u'\uFF9F');
+}
+
+int32_t SurrogateKind(std::u16string_view c) {
+    if (c.empty()) {
+        return 0;
+    }
+    if (c[0] >= 0xD800 && c[0] <= 0xDBFF) {
+        return 1;
+    }
+    if (c[0] >= 0xDC00 && c[0] <= 0xDFFF) {
+        return 2;
+    }
+    return 0;
+}
+
+bool FileThere(const std::u16string& name) {
+    return !name.empty() && platform::FileExists(name);
+}
+
+bool FileRemove(const std::u16string& name) {
+    return !name.empty() && platform::RemoveFile(name);
+}
+
+bool EscPressed() {
+    const auto& probe = EscProbe();
+    return probe ? probe() : platform::EscKeyDown();
+}
+
+void SetEscPressedProbe(std::function<bool()> probe) {
+    EscProbe() = std::move(probe);
+}
+
+int32_t MakeRGB(int32_t r, int32_t g, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(r) + static_cast<uint32_t>(g) * 256u +
+                                static_cast<uint32_t>(b) * 65536u);
+}
+
+}  // namespace MyFunc

@@ -1,0 +1,279 @@
+#include "helpers/MyFunc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "tests/support/TempDir.h"
+
+using namespace MyFunc;
+
+namespace {
+
+TEST(StrInt, ReadsTheFormsOfTheExchangeFile) {
+    const struct {
+        std::u16string_view text;
+        int32_t value;
+    } cases[] = {
+        {u"12", 12},
+        {u"   -7", -7},
+        {u"+5", 5},
+        {u"007", 7},
+        {u"$F", 15},
+        {u"$f", 15},
+        {u"0x1A", 26},
+        {u"0X1a", 26},
+        {u"x1A", 26},
+        {u"X10", 16},
+        {u"-$10", -16},
+        {u"$FFFFFFFF", -1},
+        {u"$80000000", std::numeric_limits<int32_t>::min()},
+        {u"-$80000000", std::numeric_limits<int32_t>::min()},
+        {u"$7FFFFFFF", 2147483647},
+        {u"2147483647", 2147483647},
+        {u"-2147483648", std::numeric_limits<int32_t>::min()},
+        {u"0", 0},
+        {u"-0", 0},
+        {u"00000000000000000000012", 12},
+        // Everything else is 0.
+        {u"", 0},
+        {u"12a", 0},
+        {u"1.5", 0},
+        {u"12 ", 0},
+        {u" ", 0},
+        {u"-", 0},
+        {u"$", 0},
+        {u"0x", 0},
+        {u"$G", 0},
+        {u"$123456789", 0},
+        {u"2147483648", 0},
+        {u"-2147483649", 0},
+        {u"99999999999999999999", 0},
+        {u"- 7", 0},
+        {u"\t7", 0},
+        {u"１２", 0},  // full-width digits are no digits
+        {u"--1", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StrInt(c.text), c.value) << std::string(c.text.begin(), c.text.end());
+    }
+}
+
+TEST(IntStr, WritesDecimal) {
+    EXPECT_EQ(IntStr(0), u"0");
+    EXPECT_EQ(IntStr(123), u"123");
+    EXPECT_EQ(IntStr(-45), u"-45");
+    EXPECT_EQ(IntStr(std::numeric_limits<int32_t>::min()), u"-2147483648");
+    EXPECT_EQ(IntStr(2147483647), u"2147483647");
+}
+
+TEST(StrFloat, ReadsDecimalNumbersWithAPoint) {
+    const struct {
+        std::u16string_view text;
+        double value;
+    } cases[] = {
+        {u"1.5", 1.5},
+        {u"-2.5e3", -2500.0},
+        {u".5", 0.5},
+        {u"5.", 5.0},
+        {u"+3", 3.0},
+        {u"  -0.25", -0.25},
+        {u"1E-5", 1e-5},
+        {u"1e+2", 100.0},
+        {u"0.1", 0.1},
+        {u"123456789012345678901234567890", 123456789012345678901234567890.0},
+        {u"1e308", 1e308},
+        // Not numbers of the exchange file: 0.
+        {u"", 0.0},
+        {u"1,5", 0.0},
+        {u"abc", 0.0},
+        {u".", 0.0},
+        {u"-", 0.0},
+        {u"1e", 0.0},
+        {u"1e+", 0.0},
+        {u"1.5 ", 0.0},
+        {u"inf", 0.0},
+        {u"nan", 0.0},
+        {u"0x10", 0.0},
+        {u"1.2.3", 0.0},
+        {u"１", 0.0},
+        // Beyond the largest Double.
+        {u"1e309", 0.0},
+        {u"-1e400", 0.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StrFloat(c.text), c.value) << std::string(c.text.begin(), c.text.end());
+    }
+}
+
+TEST(StrFloat, RoundsCorrectlyFromManyDigits) {
+    // The nearest Double to 0.1, spelled with far more digits than a Double holds.
+    EXPECT_EQ(StrFloat(u"0.1000000000000000055511151231257827021181583404541015625"), 0.1);
+    std::u16string longZeros = u"0.";
+    longZeros.append(200, u'0');
+    longZeros += u"1";
+    EXPECT_EQ(StrFloat(longZeros), 1e-201);
+}
+
+TEST(FloatStr, WritesTheShortestGeneralForm) {
+    const struct {
+        double value;
+        std::u16string_view text;
+    } cases[] = {
+        {0.0, u"0"},
+        {-0.0, u"0"},
+        {2.0, u"2"},
+        {-0.25, u"-0.25"},
+        {1.5, u"1.5"},
+        {100.0, u"100"},
+        {0.0001, u"0.0001"},
+        {0.00001, u"1E-5"},
+        {1.5e-5, u"1.5E-5"},
+        {1e15, u"1E15"},
+        {2.5e20, u"2.5E20"},
+        {123456789012345.0, u"123456789012345"},
+        {999999999999999.0, u"999999999999999"},
+        {1234567890123456.0, u"1.23456789012346E15"},
+        {1.0 / 3.0, u"0.333333333333333"},
+        {2.0 / 3.0, u"0.666666666666667"},
+        {0.1 + 0.2, u"0.3"},
+        {-1e-300, u"-1E-300"},
+        {1.7976931348623157e308, u"1.79769313486232E308"},
+        {5e-324, u"4.94065645841247E-324"},
+        {0.00012345, u"0.00012345"},
+        {std::numeric_limits<double>::infinity(), u"INF"},
+        {-std::numeric_limits<double>::infinity(), u"-INF"},
+        {std::numeric_limits<double>::quiet_NaN(), u"NAN"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FloatStr(c.value), c.text) << c.value;
+    }
+}
+
+TEST(FloatStr, ReadsBackToFifteenDigits) {
+    const double values[] = {0.1,           1.0 / 7.0, 12345.678901234, -9.87654321e-7,
+                             6.02214076e23, 1e-10,     3.0e-4,          0.5e15,
+                             42.0};
+    for (double v : values) {
+        const double back = StrFloat(FloatStr(v));
+        EXPECT_NEAR(back, v, std::fabs(v) * 1e-14) << v;
+    }
+}
+
+TEST(AppendNumbers, AppendToWhatIsThere) {
+    std::u16string line = u"ci ";
+    AppendFloatStr(line, 1.5);
+    line += u' ';
+    AppendIntStr(line, -3);
+    EXPECT_EQ(line, u"ci 1.5 -3");
+}
+
+TEST(PointDist, IsTheEuclideanDistance) {
+    EXPECT_EQ(PointDist(0, 0, 3, 4), 5.0);
+    EXPECT_EQ(PointDist(1, 1, 1, 1), 0.0);
+    EXPECT_EQ(PointDist(-1, -1, 2, 3), 5.0);
+    // Squares beyond the Double range stay finite in extended precision.
+    EXPECT_DOUBLE_EQ(PointDist(0, 0, 3e200, 4e200), 5e200);
+}
+
+TEST(Substrings, UseZeroBasedClampedIndices) {
+    EXPECT_EQ(StrLength(u""), 0);
+    EXPECT_EQ(StrLength(u"a𝄞"), 3);  // a surrogate pair counts two units
+
+    EXPECT_EQ(CharAt(u"abc", 1), u"b");
+    EXPECT_EQ(CharAt(u"abc", 3), u"");
+
+    EXPECT_EQ(StrIndex(u"", u"abc"), -1);
+    EXPECT_EQ(StrIndex(u"a", u""), -1);
+    EXPECT_EQ(StrIndex(u"cs", u"cs1"), 0);
+    EXPECT_EQ(StrIndex(u"ln", u"hp12ln"), 4);
+    EXPECT_EQ(StrIndex(u"x", u"abc"), -1);
+
+    EXPECT_EQ(StrTail(u"lg3", 2), u"3");
+    EXPECT_EQ(StrTail(u"lg3", 5), u"");
+    EXPECT_EQ(StrTail(u"lg3", 3), u"");
+    EXPECT_EQ(StrTail(u"lg3", -4), u"lg3");
+    EXPECT_EQ(StrTail(u"lg3", 0), u"lg3");
+
+    EXPECT_EQ(StrPart(u"abc", -1, 1), u"a");
+    EXPECT_EQ(StrPart(u"", -1, 1), u"");
+    EXPECT_EQ(StrPart(u"abc", 1, 10), u"bc");
+    EXPECT_EQ(StrPart(u"abc", 1, -1), u"");
+    EXPECT_EQ(StrPart(u"abc", 5, 1), u"");
+    EXPECT_EQ(StrPart(u"abcdef", 2, 3), u"cde");
+    EXPECT_EQ(StrPart(u"abc", 2147483647, 2147483647), u"");
+}
+
+TEST(StripBlanks, LeavesOnlyVisibleCharacters) {
+    EXPECT_EQ(StripBlanks(u" \u3000\t\r\n \u0001"), u"");
+    EXPECT_EQ(StripBlanks(u" a b\u3000c\td "), u"abcd");
+    EXPECT_EQ(StripBlanks(u"ｱ\u00A0"), u"ｱ\u00A0");  // no-break space is visible
+}
+
+TEST(CharacterClasses, AreTestedByCodeUnit) {
+    EXPECT_FALSE(IsHalfWidth(u"\t"));
+    EXPECT_TRUE(IsHalfWidth(u" "));
+    EXPECT_TRUE(IsHalfWidth(u"~"));
+    EXPECT_FALSE(IsHalfWidth(u"\u007F"));
+    EXPECT_TRUE(IsHalfWidth(u"\uFF61"));
+    EXPECT_TRUE(IsHalfWidth(u"\uFF9F"));
+    EXPECT_FALSE(IsHalfWidth(u"\uFFA0"));
+    EXPECT_FALSE(IsHalfWidth(u"あ"));
+    EXPECT_FALSE(IsHalfWidth(u""));
+
+    EXPECT_EQ(SurrogateKind(u"\xD800"), 1);
+    EXPECT_EQ(SurrogateKind(u"\xDBFF"), 1);
+    EXPECT_EQ(SurrogateKind(u"\xDC00"), 2);
+    EXPECT_EQ(SurrogateKind(u"\xDFFF"), 2);
+    EXPECT_EQ(SurrogateKind(u"\xE000"), 0);
+    EXPECT_EQ(SurrogateKind(u"a"), 0);
+    EXPECT_EQ(SurrogateKind(u""), 0);
+}
+
+TEST(Files, ThereAndRemoveTellFilesFromFolders) {
+    k316test::TempDir dir;
+    const auto file = dir.path() / "a.txt";
+    k316test::WriteBytes(file, "x");
+    std::filesystem::create_directory(dir.path() / "sub");
+
+    EXPECT_FALSE(FileThere(u""));
+    EXPECT_TRUE(FileThere(dir.File(u"a.txt")));
+    EXPECT_FALSE(FileThere(dir.File(u"sub")));
+    EXPECT_FALSE(FileThere(dir.File(u"missing.txt")));
+
+    EXPECT_FALSE(FileRemove(u""));
+    EXPECT_FALSE(FileRemove(dir.File(u"missing.txt")));
+    EXPECT_TRUE(FileRemove(dir.File(u"a.txt")));
+    EXPECT_FALSE(FileThere(dir.File(u"a.txt")));
+}
+
+TEST(Files, NamesOutsideAsciiWork) {
+    k316test::TempDir dir;
+    k316test::WriteBytes(dir.path() / std::filesystem::path(u"図面.txt"), "x");
+    EXPECT_TRUE(FileThere(dir.File(u"図面.txt")));
+    EXPECT_TRUE(FileRemove(dir.File(u"図面.txt")));
+}
+
+TEST(EscPressed, FollowsTheProbeOfTests) {
+    SetEscPressedProbe([] { return true; });
+    EXPECT_TRUE(EscPressed());
+    SetEscPressedProbe([] { return false; });
+    EXPECT_FALSE(EscPressed());
+    SetEscPressedProbe({});
+    // No desktop session holds Esc down while the tests run.
+    EXPECT_FALSE(EscPressed());
+}
+
+TEST(MakeRGB, SumsThePartsWithoutMasking) {
+    EXPECT_EQ(MakeRGB(255, 128, 0), 33023);
+    EXPECT_EQ(MakeRGB(0, 0, 255), 16711680);
+    EXPECT_EQ(MakeRGB(256, 0, 0), 256);
+    EXPECT_EQ(MakeRGB(-1, 0, 0), -1);
+    // Wraps like 32-bit arithmetic.
+    EXPECT_EQ(MakeRGB(0, 0, 32768), std::numeric_limits<int32_t>::min());
+}
+
+}  // namespace
