@@ -1,0 +1,62 @@
+// Attribute commands of the line colour, the point colour and the special RGB colour.
+#include "exchange/CommandLine.h"
+#include "exchange/DazIvuve.h"
+
+namespace DazIvuve {
+
+namespace {
+
+constexpr int32_t kSpecialColour = 10;
+constexpr int32_t kMaxRGB = 0xFFFFFF;
+
+int32_t ComponentOrZero(int32_t c) { return c < 0 || c > 255 ? 0 : c; }
+
+}  // namespace
+
+void TJGdata::S_Col(int32_t col, int32_t mode) {
+    if (mode == 1) {
+        col = CnvCol(col);
+    }
+    if (!w_FlgCol && col == w_Col) {
+        return;
+    }
+    SendMem(KeywordDecimal(u"lc", col));
+    w_Col = col;
+    w_FlgCol = false;
+    // The special colour's line sets the colour too; once another colour has been written,
+    // a special colour line is due again even for an unchanged RGB value.
+    w_FlgSCol = false;
+}
+
+void TJGdata::S_PCol(int32_t col, int32_t mode) {
+    if (mode == 1) {
+        col = CnvCol(col);
+    }
+    if (!w_FlgPCol && col == w_PtCol) {
+        return;
+    }
+    SendMem(KeywordDecimal(u"pn", col));
+    w_PtCol = col;
+    w_FlgPCol = false;
+}
+
+void TJGdata::S_SCol(int32_t col) {
+    if (col < 0 || col > kMaxRGB) {
+        col = 0;
+    }
+    if (!w_FlgCol && w_Col == kSpecialColour && !w_FlgSCol && col == w_SlCol) {
+        return;
+    }
+    SendMem(KeywordDecimal(u"lc10 ", col));
+    w_SlCol = col;
+    w_FlgSCol = false;
+    // The line selects colour 10 as well, so a later S_Col of any other colour must write.
+    w_Col = kSpecialColour;
+    w_FlgCol = false;
+}
+
+void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b) {
+    S_SCol(ComponentOrZero(r) + 256 * ComponentOrZero(g) + 65536 * ComponentOrZero(b));
+}
+
+}  // namespace DazIvuve

@@ -1,0 +1,31 @@
+// Attribute commands of the drawing area, the layer group and the layer.
+#include "exchange/CommandLine.h"
+#include "exchange/DazIvuve.h"
+
+namespace DazIvuve {
+
+void TJGdata::S_Area() {
+    SendMem(KeywordFloats(u"hn ", {AreaX1, AreaY1, AreaX2, AreaY2}));
+}
+
+void TJGdata::S_LGrp(int32_t lgrp) {
+    if (!w_FlgLGrp && lgrp == w_LGrp) {
+        return;
+    }
+    SendMem(KeywordHex(u"lg", lgrp));
+    w_LGrp = lgrp;
+    w_FlgLGrp = false;
+    // A layer is numbered within its group: after a group line the layer line must follow.
+    w_FlgLay = true;
+}
+
+void TJGdata::S_Lay(int32_t lay) {
+    if (!w_FlgLay && lay == w_Lay) {
+        return;
+    }
+    SendMem(KeywordHex(u"ly", lay));
+    w_Lay = lay;
+    w_FlgLay = false;
+}
+
+}  // namespace DazIvuve

@@ -1,0 +1,44 @@
+// Attribute commands of the line type and the line width.
+#include "exchange/CommandLine.h"
+#include "exchange/DazIvuve.h"
+
+namespace DazIvuve {
+
+namespace {
+
+constexpr int32_t kMaxWidth = 30000;
+
+}  // namespace
+
+void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
+    if (mode == 1) {
+        ltp = CnvLtp(ltp);
+    }
+    if (!w_FlgLtp && ltp == w_Ltp) {
+        return;
+    }
+    SendMem(KeywordDecimal(u"lt", ltp));
+    w_Ltp = ltp;
+    w_FlgLtp = false;
+}
+
+void TJGdata::S_Wid(int32_t wid) {
+    // A host whose file held no width record does not take width lines.
+    if (!WidF) {
+        return;
+    }
+    if (wid == -1) {
+        wid = CurWid;
+    }
+    if (wid < 0 || wid > kMaxWidth) {
+        wid = 0;
+    }
+    if (!w_FlgWid && wid == w_Wid) {
+        return;
+    }
+    SendMem(KeywordDecimal(u"lw", wid));
+    w_Wid = wid;
+    w_FlgWid = false;
+}
+
+}  // namespace DazIvuve

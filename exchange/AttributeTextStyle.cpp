@@ -1,0 +1,79 @@
+// Attribute commands of the text kind and size, the text code and the font.
+#include <utility>
+
+#include "exchange/CommandLine.h"
+#include "exchange/DazIvuve.h"
+
+namespace DazIvuve {
+
+namespace {
+
+constexpr int32_t kFreeSize = 0;
+constexpr int32_t kMaxTextKind = 10;
+constexpr int32_t kMaxTextCode = 8;
+
+}  // namespace
+
+void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
+    if (mode == 1) {
+        col = CnvCol(col);
+    }
+    if (mjs < 0 || mjs > kMaxTextKind) {
+        mjs = CurMjs;
+        if (mjs == kFreeSize) {
+            mw = CurMjsW;
+            mh = CurMjsH;
+            md = CurMjsD;
+            col = CurMjsC;
+        }
+    }
+    // A free size is a new text setting whenever one of its four values changes.
+    const bool sizeChanged =
+        mjs == kFreeSize && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC);
+    if (!w_FlgMjs && mjs == w_Mjs && !sizeChanged) {
+        return;
+    }
+    if (mjs == kFreeSize) {
+        SendMem(KeywordFloats(u"cn0 ", {mw, mh, md, static_cast<double>(col)}));
+        w_MjsW = mw;
+        w_MjsH = mh;
+        w_MjsD = md;
+        w_MjsC = col;
+    } else {
+        SendMem(KeywordDecimal(u"cn", mjs));
+    }
+    w_Mjs = mjs;
+    w_FlgMjs = false;
+}
+
+void TJGdata::S_Mbs(int32_t mbs) {
+    if (mbs < 0 || mbs > kMaxTextCode) {
+        mbs = 0;
+    }
+    if (!w_FlgMbs && mbs == w_Mbs) {
+        return;
+    }
+    SendMem(KeywordDecimal(u"cc", mbs));
+    w_Mbs = mbs;
+    w_FlgMbs = false;
+}
+
+void TJGdata::S_Font(std::u16string_view fnt) {
+    // The font is prepared whole before it is compared and remembered: a line break inside it
+    // would end the command early, so each break becomes a blank here.
+    std::u16string font = OneLine(fnt.empty() || fnt == u"<>" ? std::u16string_view(CurFont) : fnt);
+    if (!w_FlgFont && font == w_Font) {
+        return;
+    }
+    // The quote ends the host's field splitting, so the whole font, blanks included, reads
+    // back as the one field "cn$" followed by the font.
+    std::u16string line;
+    line.reserve(4 + font.size());
+    line += u"cn\"$";
+    line += font;
+    SendMem(std::move(line));
+    w_Font = std::move(font);
+    w_FlgFont = false;
+}
+
+}  // namespace DazIvuve

@@ -1,0 +1,83 @@
+// Building the command lines of the answer.
+#include "exchange/CommandLine.h"
+
+#include "helpers/MyFunc.h"
+
+namespace DazIvuve {
+
+namespace {
+
+// Room for one number in the floating form: sign, 15 digits, point, exponent.
+constexpr size_t kFloatRoom = 24;
+
+}  // namespace
+
+std::u16string KeywordDecimal(std::u16string_view keyword, int32_t n) {
+    std::u16string line;
+    line.reserve(keyword.size() + 11);
+    line += keyword;
+    MyFunc::AppendIntStr(line, n);
+    return line;
+}
+
+std::u16string KeywordHex(std::u16string_view keyword, int32_t n) {
+    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    char16_t digits[8];
+    size_t count = 0;
+    auto bits = static_cast<uint32_t>(n);
+    do {
+        digits[count++] = kDigits[bits & 0xFu];
+        bits >>= 4;
+    } while (bits != 0);
+    std::u16string line;
+    line.reserve(keyword.size() + count);
+    line += keyword;
+    while (count > 0) {
+        line += digits[--count];
+    }
+    return line;
+}
+
+std::u16string KeywordFloats(std::u16string_view keyword, std::initializer_list<double> values) {
+    std::u16string line;
+    line.reserve(keyword.size() + values.size() * (kFloatRoom + 1));
+    line += keyword;
+    bool first = true;
+    for (const double v : values) {
+        if (!first) {
+            line += u' ';
+        }
+        first = false;
+        MyFunc::AppendFloatStr(line, v);
+    }
+    return line;
+}
+
+void AppendOneLine(std::u16string& line, std::u16string_view text) {
+    while (!text.empty()) {
+        const size_t brk = text.find_first_of(u"\r\n");
+        line.append(text.substr(0, brk));
+        if (brk == std::u16string_view::npos) {
+            return;
+        }
+        line += u' ';
+        const bool crlf =
+            text[brk] == u'\r' && brk + 1 < text.size() && text[brk + 1] == u'\n';
+        text.remove_prefix(brk + (crlf ? 2 : 1));
+    }
+}
+
+std::u16string OneLine(std::u16string_view text) {
+    std::u16string line;
+    line.reserve(text.size());
+    AppendOneLine(line, text);
+    return line;
+}
+
+void AppendQuotedText(std::u16string& line, std::u16string_view text) {
+    line.reserve(line.size() + 2 + text.size());
+    line += u" \"";
+    AppendOneLine(line, text);
+}
+
+}  // namespace DazIvuve

@@ -1,0 +1,56 @@
+// Entity commands of lines, points, markers, circles and arcs.
+#include <utility>
+
+#include "exchange/CommandLine.h"
+#include "exchange/DazIvuve.h"
+#include "exchange/Tolerance.h"
+#include "helpers/MyFunc.h"
+
+namespace DazIvuve {
+
+namespace {
+
+// A marker code outside the range is written as the default code.
+constexpr int32_t kMinMarkCode = -7;
+constexpr int32_t kMaxMarkCode = 11;
+constexpr int32_t kDefaultMarkCode = -3;
+
+}  // namespace
+
+void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
+    if (Coincide(x1, y1, x2, y2)) {
+        return;
+    }
+    SendMem(KeywordFloats(u"", {x1, y1, x2, y2}));
+}
+
+void TJGdata::S_Ten(double x, double y) { SendMem(KeywordFloats(u"pt ", {x, y})); }
+
+void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
+    if (cod < kMinMarkCode || cod > kMaxMarkCode) {
+        cod = kDefaultMarkCode;
+    }
+    if (CountsAsZero(bai)) {
+        bai = 1.0;
+    }
+    std::u16string line = KeywordFloats(u"pt ", {x, y, bai, ang});
+    line += u' ';
+    MyFunc::AppendIntStr(line, cod);
+    SendMem(std::move(line));
+}
+
+void TJGdata::S_Circle(double x, double y, double r) {
+    if (RadiusTooSmall(r)) {
+        return;
+    }
+    SendMem(KeywordFloats(u"ci ", {x, y, r}));
+}
+
+void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
+    if (RadiusTooSmall(r) || CountsAsZero(h)) {
+        return;
+    }
+    SendMem(KeywordFloats(u"ci ", {x, y, r, sa, ea, h, ka}));
+}
+
+}  // namespace DazIvuve

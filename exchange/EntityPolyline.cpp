@@ -1,0 +1,44 @@
+// Polyline groups: "pl", the segment lines, "#". The host gives the segment lines between
+// "pl" and "#" one common curve number.
+#include <algorithm>
+
+#include "exchange/DazIvuve.h"
+
+namespace DazIvuve {
+
+void TJGdata::S_PLineStart() { SendMem(u"pl"); }
+
+void TJGdata::S_PLineEnd() { SendMem(u"#"); }
+
+void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
+    // The counter is a public field; one set below zero starts the buffer afresh.
+    t_PLineN = std::max(t_PLineN, 0) + 1;
+    t_PLine.resize(static_cast<size_t>(t_PLineN));
+    t_PLine.back() = TJwwPLine{px1, py1, px2, py2};
+}
+
+void TJGdata::S_PLineReset() {
+    t_PLineN = 0;
+    t_PLine.clear();
+}
+
+void TJGdata::S_PLine() {
+    // Only segments the buffer holds are read, whatever the public counter says.
+    const auto count = std::min(static_cast<size_t>(std::max(t_PLineN, 0)), t_PLine.size());
+    if (count == 0) {
+        return;
+    }
+    if (count == 1) {
+        const TJwwPLine& s = t_PLine[0];
+        S_Line(s.x1, s.y1, s.x2, s.y2);
+        return;
+    }
+    S_PLineStart();
+    for (size_t k = 0; k < count; ++k) {
+        const TJwwPLine& s = t_PLine[k];
+        S_Line(s.x1, s.y1, s.x2, s.y2);
+    }
+    S_PLineEnd();
+}
+
+}  // namespace DazIvuve

@@ -1,0 +1,101 @@
+// Entity commands of the solids: the corner solids "sl" and the arc-based solids "sc", "se",
+// "so" and "sg".
+#include <utility>
+
+#include "exchange/CommandLine.h"
+#include "exchange/DazIvuve.h"
+#include "exchange/Tolerance.h"
+#include "helpers/MyFunc.h"
+
+namespace DazIvuve {
+
+namespace {
+
+bool IsSolidCCode(int32_t cod) { return cod == -1 || cod == 0 || cod == 5 || cod == 100; }
+
+bool IsSolidDCode(int32_t cod) { return cod == 0 || cod == 100; }
+
+// An arc-based solid needs a radius, a flatness and, for a ring, an inner radius between zero
+// and the outer one.
+bool RingIsDegenerate(double r, double h, double ri) {
+    return RadiusTooSmall(r) || RadiusTooSmall(ri) ||
+           static_cast<long double>(ri) >= static_cast<long double>(r) - kTolerance ||
+           CountsAsZero(h);
+}
+
+}  // namespace
+
+void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
+    if (Coincide(x1, y1, x2, y2)) {
+        return;
+    }
+    SendMem(KeywordFloats(u"sl ", {x1, y1, x2, y2}));
+}
+
+void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
+    if (Coincide(x1, y1, x2, y2) || Coincide(x2, y2, x3, y3) || Coincide(x3, y3, x1, y1)) {
+        return;
+    }
+    SendMem(KeywordFloats(u"sl ", {x1, y1, x2, y2, x3, y3}));
+}
+
+void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3,
+                       double x4, double y4) {
+    // A quadrilateral with two coinciding neighbours is the triangle of the other corners; one
+    // whose opposite corners coincide is not written.
+    if (Coincide(x1, y1, x2, y2)) {
+        S_Solid3(x1, y1, x3, y3, x4, y4);
+    } else if (Coincide(x1, y1, x3, y3)) {
+        return;
+    } else if (Coincide(x1, y1, x4, y4)) {
+        S_Solid3(x1, y1, x2, y2, x3, y3);
+    } else if (Coincide(x2, y2, x3, y3)) {
+        S_Solid3(x1, y1, x2, y2, x4, y4);
+    } else if (Coincide(x2, y2, x4, y4)) {
+        return;
+    } else if (Coincide(x3, y3, x4, y4)) {
+        S_Solid3(x1, y1, x2, y2, x3, y3);
+    } else {
+        SendMem(KeywordFloats(u"sl ", {x1, y1, x2, y2, x3, y3, x4, y4}));
+    }
+}
+
+void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
+                       int32_t cod) {
+    if (RadiusTooSmall(r) || CountsAsZero(h) || !IsSolidCCode(cod)) {
+        return;
+    }
+    std::u16string line = KeywordFloats(u"sc ", {x, y, r, h, ka, sa, da});
+    line += u' ';
+    MyFunc::AppendIntStr(line, cod);
+    SendMem(std::move(line));
+}
+
+void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
+                       int32_t cod) {
+    if (RadiusTooSmall(r) || CountsAsZero(h) || !IsSolidDCode(cod)) {
+        return;
+    }
+    std::u16string line = KeywordFloats(u"se ", {x, y, r, h, ka, sa, da});
+    line += u' ';
+    MyFunc::AppendIntStr(line, cod);
+    SendMem(std::move(line));
+}
+
+void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
+                       double ri) {
+    if (RingIsDegenerate(r, h, ri)) {
+        return;
+    }
+    SendMem(KeywordFloats(u"so ", {x, y, r, h, ka, sa, da, ri}));
+}
+
+void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
+                       double ri) {
+    if (RingIsDegenerate(r, h, ri)) {
+        return;
+    }
+    SendMem(KeywordFloats(u"sg ", {x, y, r, h, ka, sa, da, ri}));
+}
+
+}  // namespace DazIvuve

@@ -1,0 +1,62 @@
+// Entity commands of texts and dimensions: the text goes after a double quote to the end of
+// its line, so the host reads it, blanks included, as one last field.
+#include <cmath>
+#include <utility>
+
+#include "exchange/CommandLine.h"
+#include "exchange/DazIvuve.h"
+#include "exchange/Tolerance.h"
+#include "helpers/MyFunc.h"
+
+namespace DazIvuve {
+
+namespace {
+
+// The text keyword of each text record kind, with the blank that the numbers follow.
+std::u16string_view TextKeyword(int32_t no) {
+    static constexpr std::u16string_view kKeywords[] = {u"ch ", u"cv ", u"cs ", u"cr ", u"co ",
+                                                        u"cp ", u"ct ", u"ck ", u"cz ", u"c2 "};
+    return no >= 1 && no <= 9 ? kKeywords[no] : kKeywords[0];
+}
+
+bool HoldsNothingVisible(std::u16string_view m) { return MyFunc::StripBlanks(m).empty(); }
+
+// The length of a dimension line as its text: rounded half up to a whole multiple of 1e-10
+// in extended precision, so that the last bits of the distance do not reach the text.
+std::u16string LengthText(double lx1, double ly1, double lx2, double ly2) {
+    const long double length = MyFunc::PointDist(lx1, ly1, lx2, ly2);
+    const long double rounded = std::trunc(length / kTolerance + 0.5L) * kTolerance;
+    return MyFunc::FloatStr(static_cast<double>(rounded));
+}
+
+}  // namespace
+
+void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
+                     std::u16string_view m) {
+    if ((CountsAsZero(x2) && CountsAsZero(y2)) || HoldsNothingVisible(m)) {
+        return;
+    }
+    std::u16string line = KeywordFloats(TextKeyword(no), {x1, y1, x2, y2});
+    AppendQuotedText(line, m);
+    SendMem(std::move(line));
+}
+
+void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
+                    double tx2, double ty2, std::u16string_view m) {
+    if (Coincide(lx1, ly1, lx2, ly2) || (CountsAsZero(tx2) && CountsAsZero(ty2))) {
+        return;
+    }
+    // The host takes the line after "msg" as the dimension's line and the "cs" text after it
+    // as its text, so the three lines always go out together and in this order.
+    SendMem(u"msg");
+    SendMem(KeywordFloats(u"", {lx1, ly1, lx2, ly2}));
+    std::u16string line = KeywordFloats(u"cs ", {tx1, ty1, tx2, ty2});
+    if (HoldsNothingVisible(m)) {
+        AppendQuotedText(line, LengthText(lx1, ly1, lx2, ly2));
+    } else {
+        AppendQuotedText(line, m);
+    }
+    SendMem(std::move(line));
+}
+
+}  // namespace DazIvuve
