@@ -9,7 +9,9 @@ namespace {
 constexpr int32_t kSpecialColour = 10;
 constexpr int32_t kMaxRGB = 0xFFFFFF;
 
-int32_t ComponentOrZero(int32_t c) { return c < 0 || c > 255 ? 0 : c; }
+int32_t ComponentOrZero(int32_t c) {
+    return c < 0 || c > 255 ? 0 : c;
+}
 
 }  // namespace
 

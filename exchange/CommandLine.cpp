@@ -61,8 +61,7 @@ void AppendOneLine(std::u16string& line, std::u16string_view text) {
             return;
         }
         line += u' ';
-        const bool crlf =
-            text[brk] == u'\r' && brk + 1 < text.size() && text[brk + 1] == u'\n';
+        const bool crlf = text[brk] == u'\r' && brk + 1 < text.size() && text[brk + 1] == u'\n';
         text.remove_prefix(brk + (crlf ? 2 : 1));
     }
 }

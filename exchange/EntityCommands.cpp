@@ -2,8 +2,8 @@
 #include <utility>
 
 #include "exchange/CommandLine.h"
+#include "exchange/CommandTolerance.h"
 #include "exchange/DazIvuve.h"
-#include "exchange/Tolerance.h"
 #include "helpers/MyFunc.h"
 
 namespace DazIvuve {
@@ -24,7 +24,9 @@ void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
     SendMem(KeywordFloats(u"", {x1, y1, x2, y2}));
 }
 
-void TJGdata::S_Ten(double x, double y) { SendMem(KeywordFloats(u"pt ", {x, y})); }
+void TJGdata::S_Ten(double x, double y) {
+    SendMem(KeywordFloats(u"pt ", {x, y}));
+}
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
     if (cod < kMinMarkCode || cod > kMaxMarkCode) {

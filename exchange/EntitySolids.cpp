@@ -3,24 +3,25 @@
 #include <utility>
 
 #include "exchange/CommandLine.h"
+#include "exchange/CommandTolerance.h"
 #include "exchange/DazIvuve.h"
-#include "exchange/Tolerance.h"
 #include "helpers/MyFunc.h"
 
 namespace DazIvuve {
 
 namespace {
 
-bool IsSolidCCode(int32_t cod) { return cod == -1 || cod == 0 || cod == 5 || cod == 100; }
+bool IsSolidCCode(int32_t cod) {
+    return cod == -1 || cod == 0 || cod == 5 || cod == 100;
+}
 
-bool IsSolidDCode(int32_t cod) { return cod == 0 || cod == 100; }
+bool IsSolidDCode(int32_t cod) {
+    return cod == 0 || cod == 100;
+}
 
-// An arc-based solid needs a radius, a flatness and, for a ring, an inner radius between zero
-// and the outer one.
+// A ring needs a radius, a flatness and an inner radius inside the outer one.
 bool RingIsDegenerate(double r, double h, double ri) {
-    return RadiusTooSmall(r) || RadiusTooSmall(ri) ||
-           static_cast<long double>(ri) >= static_cast<long double>(r) - kTolerance ||
-           CountsAsZero(h);
+    return RadiusTooSmall(r) || !InnerRadiusFits(ri, r) || CountsAsZero(h);
 }
 
 }  // namespace
@@ -39,8 +40,8 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, do
     SendMem(KeywordFloats(u"sl ", {x1, y1, x2, y2, x3, y3}));
 }
 
-void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3,
-                       double x4, double y4) {
+void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                       double y4) {
     // A quadrilateral with two coinciding neighbours is the triangle of the other corners; one
     // whose opposite corners coincide is not written.
     if (Coincide(x1, y1, x2, y2)) {

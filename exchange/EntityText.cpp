@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "exchange/CommandLine.h"
+#include "exchange/CommandTolerance.h"
 #include "exchange/DazIvuve.h"
-#include "exchange/Tolerance.h"
 #include "helpers/MyFunc.h"
 
 namespace DazIvuve {
@@ -19,13 +19,15 @@ std::u16string_view TextKeyword(int32_t no) {
     return no >= 1 && no <= 9 ? kKeywords[no] : kKeywords[0];
 }
 
-bool HoldsNothingVisible(std::u16string_view m) { return MyFunc::StripBlanks(m).empty(); }
+bool HoldsNothingVisible(std::u16string_view m) {
+    return MyFunc::StripBlanks(m).empty();
+}
 
 // The length of a dimension line as its text: rounded half up to a whole multiple of 1e-10
 // in extended precision, so that the last bits of the distance do not reach the text.
 std::u16string LengthText(double lx1, double ly1, double lx2, double ly2) {
     const long double length = MyFunc::PointDist(lx1, ly1, lx2, ly2);
-    const long double rounded = std::trunc(length / kTolerance + 0.5L) * kTolerance;
+    const long double rounded = std::trunc(length / 1e-10L + 0.5L) * 1e-10L;
     return MyFunc::FloatStr(static_cast<double>(rounded));
 }
 
