@@ -11,6 +11,12 @@
 
 #include "platform/TextCodec.h"
 
+// <windows.h> defines ReplaceFile as a macro for its own ReplaceFileW, which would rename ours
+// wherever both are included; code that wants the system's function names ReplaceFileW.
+#ifdef ReplaceFile
+#undef ReplaceFile
+#endif
+
 namespace platform {
 
 // True when a file (not a folder) of that name exists, following symbolic links.

@@ -1,0 +1,147 @@
+// Reading text files as lines: the file is streamed in chunks, each chunk is decoded and cut
+// at line breaks, and only a line that a chunk boundary cuts is copied.
+#include <cstdio>
+#include <memory>
+
+#include "platform/Files.h"
+#include "platform/internal/OpenFile.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t kChunkSize = std::size_t{1} << 20;
+
+// Cuts decoded text into lines at CR LF, lone CR and lone LF, across chunks.
+class LineBreaker {
+  public:
+    explicit LineBreaker(const std::function<void(std::u16string_view)>& onLine)
+        : onLine_(onLine) {}
+
+    void Feed(std::u16string_view text) {
+        std::size_t i = 0;
+        if (afterCr_ && !text.empty()) {
+            afterCr_ = false;
+            if (text[0] == u'\n') {
+                i = 1;  // the LF of a CR LF that the chunk boundary cut
+            }
+        }
+        const std::size_t n = text.size();
+        std::size_t lineStart = i;
+        for (; i < n; ++i) {
+            const char16_t c = text[i];
+            if (c > u'\r' || (c != u'\r' && c != u'\n')) {
+                continue;
+            }
+            Emit(text.substr(lineStart, i - lineStart));
+            if (c == u'\r') {
+                if (i + 1 == n) {
+                    afterCr_ = true;
+                } else if (text[i + 1] == u'\n') {
+                    ++i;
+                }
+            }
+            lineStart = i + 1;
+        }
+        carry_.append(text.substr(lineStart));
+    }
+
+    // The last line, when the text does not end with a break.
+    void Finish() {
+        if (!carry_.empty()) {
+            onLine_(carry_);
+            carry_.clear();
+        }
+    }
+
+  private:
+    void Emit(std::u16string_view line) {
+        if (carry_.empty()) {
+            onLine_(line);
+        } else {
+            carry_.append(line);
+            onLine_(carry_);
+            carry_.clear();
+        }
+    }
+
+    const std::function<void(std::u16string_view)>& onLine_;
+    std::u16string carry_;  // the beginning of a line that the previous chunk cut
+    bool afterCr_ = false;  // the previous chunk ended with CR
+};
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// The encoding that the byte-order mark at the start of bytes gives, and the mark's length.
+TextEncoding DetectMark(std::string_view bytes, std::size_t& markLength) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        markLength = 3;
+        return TextEncoding::Utf8;
+    }
+    if (bytes.starts_with("\xFF\xFE")) {
+        markLength = 2;
+        return TextEncoding::Utf16LE;
+    }
+    if (bytes.starts_with("\xFE\xFF")) {
+        markLength = 2;
+        return TextEncoding::Utf16BE;
+    }
+    markLength = 0;
+    return TextEncoding::Ansi;
+}
+
+}  // namespace
+
+std::optional<TextEncoding> ReadTextLines(const std::u16string& path,
+                                          const std::function<void(std::u16string_view)>& onLine) {
+    const std::unique_ptr<std::FILE, FileCloser> file(internal::OpenForReading(path));
+    if (!file) {
+        return std::nullopt;
+    }
+    // Chunks are large, so the stream's own buffer would only add a copy.
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
+
+    std::string bytes(kChunkSize, '\0');
+    std::size_t size = std::fread(bytes.data(), 1, kChunkSize, file.get());
+    if (std::ferror(file.get())) {
+        return std::nullopt;
+    }
+    std::size_t markLength = 0;
+    const TextEncoding encoding = DetectMark(std::string_view(bytes.data(), size), markLength);
+
+    TextDecoder decoder(encoding);
+    LineBreaker breaker(onLine);
+    std::u16string text;
+    std::string_view chunk(bytes.data() + markLength, size - markLength);
+    for (;;) {
+        text.clear();
+        decoder.Decode(chunk, text);
+        breaker.Feed(text);
+        if (size < kChunkSize) {
+            break;
+        }
+        size = std::fread(bytes.data(), 1, kChunkSize, file.get());
+        if (std::ferror(file.get())) {
+            return std::nullopt;
+        }
+        chunk = std::string_view(bytes.data(), size);
+    }
+    text.clear();
+    decoder.Finish(text);
+    breaker.Feed(text);
+    breaker.Finish();
+    return encoding;
+}
+
+std::optional<std::vector<std::u16string>> LoadTextLines(const std::u16string& path) {
+    std::vector<std::u16string> lines;
+    const auto encoding =
+        ReadTextLines(path, [&lines](std::u16string_view line) { lines.emplace_back(line); });
+    if (!encoding) {
+        return std::nullopt;
+    }
+    return lines;
+}
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+// Files on a POSIX system: paths are UTF-16 text handed to the system as UTF-8.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/Files.h"
+#include "platform/internal/OpenFile.h"
+
+namespace platform {
+namespace {
+
+// The system's form of path, or nothing for a path that no file can have: empty, or holding
+// U+0000, which would silently cut the name short.
+std::optional<std::string> SystemPath(const std::u16string& path) {
+    if (path.empty() || path.find(u'\0') != std::u16string::npos) {
+        return std::nullopt;
+    }
+    return EncodeUtf8(path);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Creates a new file beside target under a name no other file has; -1 when none can be made.
+int CreateTemporary(const std::string& target, std::string& name) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name =
+            target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool FileExists(const std::u16string& path) {
+    const auto name = SystemPath(path);
+    struct stat info;
+    return name && ::stat(name->c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+bool RemoveFile(const std::u16string& path) {
+    const auto name = SystemPath(path);
+    return name && ::unlink(name->c_str()) == 0;
+}
+
+bool ReplaceFile(const std::u16string& path, std::string_view bytes) {
+    const auto target = SystemPath(path);
+    if (!target) {
+        return false;
+    }
+    std::string temporary;
+    const int fd = CreateTemporary(*target, temporary);
+    if (fd < 0) {
+        return false;
+    }
+    // The data must be on the disk before the rename makes it the target, or a crash could
+    // leave an empty file under the target's name.
+    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (written && closed && std::rename(temporary.c_str(), target->c_str()) == 0) {
+        return true;
+    }
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+namespace internal {
+
+std::FILE* OpenForReading(const std::u16string& path) {
+    const auto name = SystemPath(path);
+    return name ? std::fopen(name->c_str(), "rb") : nullptr;
+}
+
+}  // namespace internal
+}  // namespace platform

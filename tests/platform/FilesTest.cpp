@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/Files.h"
+#include "platform/Keyboard.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using k316test::ReadBytes;
+using k316test::TempDir;
+using k316test::WriteBytes;
+
+std::set<fs::path> Names(const fs::path& folder) {
+    std::set<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename());
+    }
+    return names;
+}
+
+const std::u16string kNulInName(u"a\0b", 3);
+
+TEST(FileExists, IsTrueForFilesOnly) {
+    TempDir dir;
+    WriteBytes(dir.path() / "file.txt", "x");
+    WriteBytes(dir.path() / "empty.txt", "");
+    fs::create_directory(dir.path() / "folder");
+    EXPECT_TRUE(platform::FileExists(dir.File(u"file.txt")));
+    EXPECT_TRUE(platform::FileExists(dir.File(u"empty.txt")));
+    EXPECT_FALSE(platform::FileExists(dir.File(u"folder")));
+    EXPECT_FALSE(platform::FileExists(dir.File(u"missing.txt")));
+    EXPECT_FALSE(platform::FileExists(u""));
+    EXPECT_FALSE(platform::FileExists(dir.File(u"file.txt") + kNulInName));
+}
+
+#ifndef _WIN32
+TEST(FileExists, FollowsSymbolicLinks) {
+    TempDir dir;
+    WriteBytes(dir.path() / "file.txt", "x");
+    fs::create_directory(dir.path() / "folder");
+    fs::create_symlink(dir.path() / "file.txt", dir.path() / "to-file");
+    fs::create_symlink(dir.path() / "folder", dir.path() / "to-folder");
+    fs::create_symlink(dir.path() / "missing.txt", dir.path() / "dangling");
+    EXPECT_TRUE(platform::FileExists(dir.File(u"to-file")));
+    EXPECT_FALSE(platform::FileExists(dir.File(u"to-folder")));
+    EXPECT_FALSE(platform::FileExists(dir.File(u"dangling")));
+}
+#endif
+
+TEST(RemoveFile, RemovesAFileAndReportsFailures) {
+    TempDir dir;
+    WriteBytes(dir.path() / "file.txt", "x");
+    fs::create_directory(dir.path() / "folder");
+    EXPECT_TRUE(platform::RemoveFile(dir.File(u"file.txt")));
+    EXPECT_FALSE(fs::exists(dir.path() / "file.txt"));
+    EXPECT_FALSE(platform::RemoveFile(dir.File(u"file.txt")));
+    EXPECT_FALSE(platform::RemoveFile(dir.File(u"folder")));
+    EXPECT_TRUE(fs::is_directory(dir.path() / "folder"));
+    EXPECT_FALSE(platform::RemoveFile(u""));
+}
+
+TEST(ReplaceFile, WritesExactlyTheBytes) {
+    const std::string cases[] = {"", "hq\r\n", std::string("\xEF\xBB\xBF\0\r\n\xFF", 7),
+                                 std::string(3'000'000, 'x')};
+    for (const auto& bytes : cases) {
+        TempDir dir;
+        ASSERT_TRUE(platform::ReplaceFile(dir.File(u"JWC_TEMP.TXT"), bytes));
+        EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT"), bytes);
+        EXPECT_EQ(Names(dir.path()), std::set<fs::path>{"JWC_TEMP.TXT"}) << "stray file";
+    }
+}
+
+TEST(ReplaceFile, ReplacesAnExistingFile) {
+    TempDir dir;
+    WriteBytes(dir.path() / "JWC_TEMP.TXT", "a longer content than the answer\r\n");
+    ASSERT_TRUE(platform::ReplaceFile(dir.File(u"JWC_TEMP.TXT"), "hq\r\n"));
+    EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT"), "hq\r\n");
+    EXPECT_EQ(Names(dir.path()), std::set<fs::path>{"JWC_TEMP.TXT"});
+}
+
+TEST(ReplaceFile, TakesNamesOutsideTheAnsiCodePage) {
+    TempDir dir;
+    const std::u16string name = u"\u7B54\u00E9\U0001F600.txt";
+    ASSERT_TRUE(platform::ReplaceFile(dir.File(name), "x"));
+    EXPECT_TRUE(platform::FileExists(dir.File(name)));
+    EXPECT_EQ(ReadBytes(dir.path() / fs::path(name)), "x");
+}
+
+TEST(ReplaceFile, FailsWithoutLeavingAnything) {
+    TempDir dir;
+    EXPECT_FALSE(platform::ReplaceFile(dir.File(u"no-folder/JWC_TEMP.TXT"), "hq\r\n"));
+    EXPECT_TRUE(Names(dir.path()).empty());
+
+    fs::create_directory(dir.path() / "JWC_TEMP.TXT");
+    WriteBytes(dir.path() / "JWC_TEMP.TXT" / "inside.txt", "kept");
+    EXPECT_FALSE(platform::ReplaceFile(dir.File(u"JWC_TEMP.TXT"), "hq\r\n"));
+    EXPECT_TRUE(fs::is_directory(dir.path() / "JWC_TEMP.TXT"));
+    EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT" / "inside.txt"), "kept");
+    EXPECT_EQ(Names(dir.path()), std::set<fs::path>{"JWC_TEMP.TXT"}) << "temporary file left";
+
+    EXPECT_FALSE(platform::ReplaceFile(u"", "hq\r\n"));
+    EXPECT_FALSE(platform::ReplaceFile(dir.File(u"x") + kNulInName, "hq\r\n"));
+    EXPECT_EQ(Names(dir.path()), std::set<fs::path>{"JWC_TEMP.TXT"});
+}
+
+TEST(EscKeyDown, IsFalseWhileNobodyHoldsTheKey) {
+    EXPECT_FALSE(platform::EscKeyDown());
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// Reading text files as lines: the mark picks the encoding, the three kinds of line break, and
+// the chunks in which a large file is streamed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Files.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using platform::TextEncoding;
+using Lines = std::vector<std::u16string>;
+
+constexpr std::size_t kChunk = std::size_t{1} << 20;  // the size of the chunks read
+
+struct FileCase {
+    const char* name;
+    std::string bytes;
+    TextEncoding encoding;
+    Lines lines;
+};
+
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+    std::string bytes;
+    for (const char16_t c : text) {
+        const char high = static_cast<char>(c >> 8);
+        const char low = static_cast<char>(c & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+void ExpectRead(const FileCase& c) {
+    k316test::TempDir dir;
+    k316test::WriteBytes(dir.path() / "in.txt", c.bytes);
+    Lines lines;
+    const auto encoding = platform::ReadTextLines(
+        dir.File(u"in.txt"), [&lines](std::u16string_view line) { lines.emplace_back(line); });
+    ASSERT_TRUE(encoding.has_value()) << c.name;
+    EXPECT_EQ(*encoding, c.encoding) << c.name;
+    EXPECT_EQ(lines, c.lines) << c.name;
+}
+
+TEST(ReadTextLines, TakesTheEncodingFromTheMark) {
+    const FileCase cases[] = {
+        {"utf-8 mark", "\xEF\xBB\xBF\xE3\x81\x82\r\nb", TextEncoding::Utf8, {u"\u3042", u"b"}},
+        {"utf-8 mark only", "\xEF\xBB\xBF", TextEncoding::Utf8, {}},
+        {"utf-16le mark",
+         "\xFF\xFE" + Utf16(u"a\r\n\u3042", false),
+         TextEncoding::Utf16LE,
+         {u"a", u"\u3042"}},
+        {"utf-16be mark",
+         "\xFE\xFF" + Utf16(u"a\n\u3042\r\n", true),
+         TextEncoding::Utf16BE,
+         {u"a", u"\u3042"}},
+        {"utf-16le odd byte at the end",
+         "\xFF\xFE" + Utf16(u"a", false) + "b",
+         TextEncoding::Utf16LE,
+         {u"a\uFFFD"}},
+        {"no mark is cp932", "\x82\xA0\r\n\x95\x5C", TextEncoding::Ansi, {u"\u3042", u"\u8868"}},
+        {"utf-8 without mark is read as cp932",
+         "\xE3\x81\x82",
+         TextEncoding::Ansi,
+         {u"\u7E3A\uFFFD"}},
+        {"mark of utf-8 cut short is cp932", "\xEF\xBB", TextEncoding::Ansi, {u"\uFFFD"}},
+        {"lead byte at the end of a line", "\x82\r\nx", TextEncoding::Ansi, {u"\uFFFD", u"x"}},
+    };
+    for (const auto& c : cases) {
+        ExpectRead(c);
+    }
+}
+
+TEST(ReadTextLines, CutsLinesAtCrLfLoneCrAndLoneLf) {
+    const FileCase cases[] = {
+        {"empty file", "", TextEncoding::Ansi, {}},
+        {"no break", "abc", TextEncoding::Ansi, {u"abc"}},
+        {"three kinds", "a\r\nb\rc\nd", TextEncoding::Ansi, {u"a", u"b", u"c", u"d"}},
+        {"break at the end makes no line", "a\r\n", TextEncoding::Ansi, {u"a"}},
+        {"empty line before the last break", "a\r\n\r\n", TextEncoding::Ansi, {u"a", u""}},
+        {"only a break", "\r\n", TextEncoding::Ansi, {u""}},
+        {"LF CR is two breaks", "a\n\rb", TextEncoding::Ansi, {u"a", u"", u"b"}},
+        {"CR CR LF is two breaks", "a\r\r\nb", TextEncoding::Ansi, {u"a", u"", u"b"}},
+        {"lone CR at the end", "a\rb\r", TextEncoding::Ansi, {u"a", u"b"}},
+        {"tabs and blanks stay", "\t a \r\n", TextEncoding::Ansi, {u"\t a "}},
+    };
+    for (const auto& c : cases) {
+        ExpectRead(c);
+    }
+}
+
+TEST(ReadTextLines, ChunkBoundariesChangeNothing) {
+    const std::string a(kChunk - 1, 'a');
+    const std::u16string ua(kChunk - 1, u'a');
+    const std::u16string ub(kChunk - 4, u'b');
+    const FileCase cases[] = {
+        {"CR ends a chunk, LF starts the next", a + "\r\nz", TextEncoding::Ansi, {ua, u"z"}},
+        {"lone CR ends a chunk", a + "\rz", TextEncoding::Ansi, {ua, u"z"}},
+        {"CR ends a chunk, CR starts the next", a + "\r\rz", TextEncoding::Ansi, {ua, u"", u"z"}},
+        {"chunk ends after CR LF", a + "\n\r\nz", TextEncoding::Ansi, {ua, u"", u"z"}},
+        {"double-byte character cut",
+         a + "\x82\xA0\nz",
+         TextEncoding::Ansi,
+         {ua + u"\u3042", u"z"}},
+        {"lead byte ends a chunk, LF starts the next",
+         a + "\x82\nz",
+         TextEncoding::Ansi,
+         {ua + u"\uFFFD", u"z"}},
+        {"utf-8 character cut",
+         "\xEF\xBB\xBF" + std::string(kChunk - 4, 'b') + "\xE3\x81\x82",
+         TextEncoding::Utf8,
+         {ub + u"\u3042"}},
+        {"utf-16le CR LF cut",
+         "\xFF\xFE" + Utf16(std::u16string(kChunk / 2 - 2, u'c'), false) + Utf16(u"\r\nz", false),
+         TextEncoding::Utf16LE,
+         {std::u16string(kChunk / 2 - 2, u'c'), u"z"}},
+        {"line longer than two chunks",
+         std::string(3 * kChunk, 'd') + "\r\n",
+         TextEncoding::Ansi,
+         {std::u16string(3 * kChunk, u'd')}},
+        {"file of exactly one chunk", a + "\n", TextEncoding::Ansi, {ua}},
+    };
+    for (const auto& c : cases) {
+        ExpectRead(c);
+    }
+}
+
+TEST(ReadTextLines, GivesNothingForAFileThatCannotBeRead) {
+    k316test::TempDir dir;
+    const auto never = [](std::u16string_view) { ADD_FAILURE() << "a line was read"; };
+    EXPECT_FALSE(platform::ReadTextLines(dir.File(u"missing.txt"), never).has_value());
+    EXPECT_FALSE(platform::ReadTextLines(k316test::ToU16(dir.path()), never).has_value())
+        << "a folder";
+    EXPECT_FALSE(platform::ReadTextLines(u"", never).has_value());
+}
+
+TEST(LoadTextLines, LoadsEveryLineOrNothing) {
+    k316test::TempDir dir;
+    k316test::WriteBytes(dir.path() / std::filesystem::path(u"\u7B54.txt"), "hq\r\n\x82\xA0\n");
+    EXPECT_EQ(platform::LoadTextLines(dir.File(u"\u7B54.txt")), (Lines{u"hq", u"\u3042"}));
+    EXPECT_EQ(platform::LoadTextLines(dir.File(u"missing.txt")), std::nullopt);
+}
+
+}  // namespace
