@@ -1,6 +1,8 @@
 // The ANSI code page through its tables. A lead byte followed by a byte that makes no
 // character becomes U+FFFD; an ASCII second byte is then read again on its own, because it may
 // be a line break or a field separator, while any other second byte goes with the lead byte.
+#include <algorithm>
+
 #include "platform/internal/Codecs.h"
 
 namespace platform::internal {
@@ -69,24 +71,37 @@ void EncodeAnsiTo(const AnsiCodePage& codePage, std::u16string_view text, std::s
         EncodeUtf8To(text, out);
         return;
     }
+    const std::string_view lacking = codePage.defaultChar;
     const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const char16_t c = text[i];
-        const std::uint16_t bytes = codePage.encode[c];
-        if (bytes >= 0x100) {
-            out.push_back(static_cast<char>(bytes >> 8));
-            out.push_back(static_cast<char>(bytes & 0xFF));
-        } else if (bytes != 0 || c == 0) {
-            out.push_back(static_cast<char>(bytes));
-        } else {
-            // A surrogate pair is one character the code page lacks, so it gives one default
-            // character, not two.
-            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 &&
-                text[i + 1] <= 0xDFFF) {
-                ++i;
+    std::size_t i = 0;
+    // Block by block, each with room for its worst case (two bytes a unit).
+    while (i < n) {
+        const std::size_t blockEnd = std::min(n, i + kEncodeBlock);
+        const std::size_t start = out.size();
+        out.resize(start + 2 * (blockEnd - i));
+        auto* w = reinterpret_cast<unsigned char*>(out.data() + start);
+        const auto* const begin = w;
+        for (; i < blockEnd; ++i) {
+            const char16_t c = text[i];
+            const std::uint16_t bytes = codePage.encode[c];
+            if (bytes >= 0x100) {
+                *w++ = static_cast<unsigned char>(bytes >> 8);
+                *w++ = static_cast<unsigned char>(bytes & 0xFF);
+            } else if (bytes != 0 || c == 0) {
+                *w++ = static_cast<unsigned char>(bytes);
+            } else {
+                // A surrogate pair is one character the code page lacks, so it gives one
+                // default character, not two.
+                if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 &&
+                    text[i + 1] <= 0xDFFF) {
+                    ++i;
+                }
+                for (const char d : lacking) {
+                    *w++ = static_cast<unsigned char>(d);
+                }
             }
-            out += codePage.defaultChar;
         }
+        out.resize(start + static_cast<std::size_t>(w - begin));
     }
 }
 

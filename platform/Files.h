@@ -1,5 +1,6 @@
 // The file system as the shell and the exchange library see it. Paths are UTF-16 text; each
-// backend converts them to the operating system's form. No operation raises.
+// backend converts them to the operating system's form. No operation raises. The empty path
+// and a path holding U+0000 name no file: every operation fails on them.
 #pragma once
 
 #include <cstdint>
@@ -37,9 +38,11 @@ std::optional<TextEncoding> ReadTextLines(const std::u16string& path,
 // The whole file as lines, as ReadTextLines splits them; nothing when it cannot be read.
 std::optional<std::vector<std::u16string>> LoadTextLines(const std::u16string& path);
 
-// Replaces the file with bytes: they are written to a temporary file beside it, which is then
-// renamed over the target, so that no half-written file is ever left under the target's name.
-// On failure the temporary file is removed, the target is left as it was, and false returned.
+// Replaces the file with bytes: they are written to a temporary file beside it and flushed to
+// the disk, and the temporary file is then renamed over the target, so that no half-written file is
+// ever left under the target's name. On failure (no such folder, a folder under the target's name,
+// a full disk, a target the system will not replace) the temporary file is removed, the target is
+// left as it was, and false returned. The new file has the default permissions, not the old file's.
 bool ReplaceFile(const std::u16string& path, std::string_view bytes);
 
 }  // namespace platform

@@ -3,8 +3,17 @@
 // setting, CP932 by default, the code page of the host's machines).
 //
 // Decoding never fails: an invalid sequence, and an incomplete one at the end of the input,
-// becomes U+FFFD, so nothing is dropped silently. Encoding to the ANSI code page writes "?"
-// for each character that the code page cannot represent.
+// becomes U+FFFD, so nothing is dropped silently. UTF-8 gives one U+FFFD per maximal subpart
+// of an ill-formed sequence (overlong forms and encoded surrogates included). In the ANSI
+// code page a lead byte whose second byte makes no character gives U+FFFD, and an ASCII
+// second byte is then read on its own, so a line break after it survives. UTF-16 code units
+// pass through as they are; an odd byte at the end gives U+FFFD.
+//
+// Encoding never fails either. UTF-8 writes an unpaired surrogate as U+FFFD (EF BF BD). The
+// ANSI code page writes its default character ("?" in CP932) once for each character that it
+// cannot represent, a surrogate pair counting as one character; look-alike substitutes are
+// never taken (U+00A5 is "?", not the byte of the backslash). If the system's ANSI code page
+// is UTF-8, ANSI means UTF-8 without a mark.
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,7 @@
 // with one U+FFFD (overlong forms, encoded surrogates, values above U+10FFFF, stray
 // continuation bytes and truncated sequences alike), so the count of replacements is the same
 // whatever the chunk boundaries are.
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/internal/Codecs.h"
@@ -126,33 +127,42 @@ void DecodeUtf8(std::string_view in, PendingBytes& pending, std::u16string& out)
 
 void EncodeUtf8To(std::u16string_view text, std::string& out) {
     const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDFFF) {
-            const bool pair =
-                c <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-            if (pair) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
-                ++i;
-            } else {
-                c = kReplacement;
+    std::size_t i = 0;
+    // Block by block, each with room for its worst case (three bytes a unit), so that a long
+    // text is neither grown byte by byte nor reserved at three times its size.
+    while (i < n) {
+        const std::size_t blockEnd = std::min(n, i + kEncodeBlock);
+        const std::size_t start = out.size();
+        out.resize(start + 3 * (blockEnd - i + 1));
+        auto* w = reinterpret_cast<unsigned char*>(out.data() + start);
+        const auto* const begin = w;
+        for (; i < blockEnd; ++i) {
+            char32_t c = text[i];
+            if (c < 0x80) {
+                *w++ = static_cast<unsigned char>(c);
+                continue;
             }
+            if (c >= 0xD800 && c <= 0xDFFF) {
+                if (c <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+                    c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
+                    ++i;
+                } else {
+                    c = kReplacement;
+                }
+            }
+            if (c < 0x800) {
+                *w++ = static_cast<unsigned char>(0xC0 | (c >> 6));
+            } else if (c < 0x10000) {
+                *w++ = static_cast<unsigned char>(0xE0 | (c >> 12));
+                *w++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+            } else {
+                *w++ = static_cast<unsigned char>(0xF0 | (c >> 18));
+                *w++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
+                *w++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+            }
+            *w++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
         }
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
+        out.resize(start + static_cast<std::size_t>(w - begin));
     }
 }
 

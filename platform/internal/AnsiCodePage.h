@@ -25,7 +25,7 @@ struct AnsiCodePage {
     // For each UTF-16 code unit: a single byte (below 0x100) or lead * 256 + trail; 0 means
     // the code page lacks the character (U+0000 itself is the byte 0x00).
     std::vector<std::uint16_t> encode;
-    // What a character that the code page lacks becomes.
+    // What a character that the code page lacks becomes: one or two bytes.
     std::string defaultChar = "?";
 
     AnsiCodePage();  // every byte invalid, every character lacking

@@ -13,6 +13,8 @@
 namespace platform::internal {
 
 inline constexpr char16_t kReplacement = u'\uFFFD';
+// The encoders grow their output by this many UTF-16 units at a time.
+inline constexpr std::size_t kEncodeBlock = 16384;
 
 struct PendingBytes {
     std::array<unsigned char, 4> bytes{};

@@ -72,6 +72,14 @@ TEST(AnsiCodePage, EncodesCp932AndWritesQuestionMarkForWhatItLacks) {
     }
 }
 
+TEST(AnsiCodePage, EncodesLongTextWithAPairAtEveryPlace) {
+    // Long texts are encoded in blocks; a surrogate pair may straddle any two of them.
+    for (std::size_t before = 16380; before < 16390; ++before) {
+        const std::u16string text = std::u16string(before, u'a') + u"\U0001F600\u3042";
+        EXPECT_EQ(platform::EncodeAnsi(text), std::string(before, 'a') + "?\x82\xA0") << before;
+    }
+}
+
 TEST(AnsiCodePage, RoundTripsEveryDoubleByteCharacter) {
     // Every character the code page decodes to must come back as bytes that decode to it.
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {

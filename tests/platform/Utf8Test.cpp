@@ -66,6 +66,16 @@ TEST(Utf8, EncodesAndWritesUnpairedSurrogatesAsReplacement) {
     }
 }
 
+TEST(Utf8, EncodesLongTextWithAPairAtEveryPlace) {
+    // Long texts are encoded in blocks; a surrogate pair may straddle any two of them.
+    for (std::size_t before = 16380; before < 16390; ++before) {
+        const std::u16string text = std::u16string(before, u'a') + u"\U0001F600\u3042";
+        EXPECT_EQ(platform::EncodeUtf8(text),
+                  std::string(before, 'a') + "\xF0\x9F\x98\x80\xE3\x81\x82")
+            << before;
+    }
+}
+
 TEST(Utf8, AppendKeepsWhatIsThere) {
     std::string out = "\xEF\xBB\xBF";
     platform::AppendUtf8(u"\u3042", out);
