@@ -24,8 +24,10 @@ class LineSplitter {
   public:
     // Splits line into at most 400 fields at blanks and tabs; a double quote or "=" ends the
     // splitting, so the rest of the line joins the current field. Control characters are
-    // dropped. Returns false when the line is to be ignored: empty, or nothing but
-    // separators, control characters or a lone quote. Allocates nothing once warm.
+    // dropped; every other character, half-width katakana and lone surrogates included, is
+    // kept. Separators after the last non-empty field make one more, empty, field. Fields
+    // after the 400th are dropped. Returns false when the line is to be ignored: empty, or
+    // nothing but separators, control characters or a lone quote. Allocates nothing once warm.
     bool Split(std::u16string_view line);
     const LineFields& fields() const { return fields_; }
 

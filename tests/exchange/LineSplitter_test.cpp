@@ -1,0 +1,130 @@
+// Fields of one line: separators, quotes, "=", control characters, surrogates, the 400-field
+// limit.
+#include "exchange/LineSplitter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using DazIvuve::LineSplitter;
+
+std::vector<std::u16string> FieldsOf(const LineSplitter& s) {
+    std::vector<std::u16string> out;
+    for (int32_t k = 0; k < s.fields().count; ++k) {
+        out.emplace_back(s.fields()[k]);
+    }
+    return out;
+}
+
+std::u16string Units(std::initializer_list<char16_t> units) {
+    return std::u16string(units);
+}
+
+struct SplitCase {
+    const char* what;
+    std::u16string line;
+    std::vector<std::u16string> fields;  // empty: the line is ignored
+};
+
+const std::vector<SplitCase> kSplitCases = {
+    {"empty line", u"", {}},
+    {"blanks and tabs only", u" \t  \t ", {}},
+    {"lone quote", u"\"", {}},
+    {"control characters only", Units({1, 2, 0x1F}), {}},
+    {"blanks and a quote", u"   \"  ", {u"  "}},
+    {"leading, inner and trailing runs", u"  hk   0.5  ", {u"hk", u"0.5", u""}},
+    {"tab separates", u"hk\t0.5", {u"hk", u"0.5"}},
+    {"mixed run of blanks and tabs", u"a \t \tb", {u"a", u"b"}},
+    {"equals stops the splitting",
+     u"file=C:\\My Drawings\\a b.jww",
+     {u"file=C:\\My Drawings\\a b.jww"}},
+    {"equals in a later field", u"a b=c d", {u"a", u"b=c d"}},
+    {"quote glues the rest to the current field", u"ab\"cd ef", {u"abcd ef"}},
+    {"text after a quote keeps quotes, blanks and equals",
+     u"ch 1 2 3 4 \"say \"hi\" = \"x\"",
+     {u"ch", u"1", u"2", u"3", u"4", u"say \"hi\" = \"x\""}},
+    {"quote at the end after a separator gives an empty field",
+     u"ch 1 2 3 4 \"",
+     {u"ch", u"1", u"2", u"3", u"4", u""}},
+    {"quote right after a number glues the text to it",
+     u"ch 1 2 3 4\"ab",
+     {u"ch", u"1", u"2", u"3", u"4ab"}},
+    {"surrogate pair stays whole", u"a\U0001F600b c", {u"a\U0001F600b", u"c"}},
+    {"high surrogate at the end goes alone",
+     Units({u'a', u'b', u' ', 0xD83D}),
+     {u"ab", Units({0xD83D})}},
+    {"lone low surrogate is kept",
+     Units({0xDE00, u'x', u' ', u'y'}),
+     {Units({0xDE00, u'x'}), u"y"}},
+    {"ideographic space does not separate", u"寸法\u3000記入 x", {u"寸法\u3000記入", u"x"}},
+    {"control character inside quoted text is dropped",
+     Units({u'c', u'h', u' ', u'"', u'a', 1, u'b', u'\t', u'c'}),
+     {u"ch", u"abc"}},
+    {"control character in a field is dropped", Units({u'h', 2, u'k', u' ', u'1'}), {u"hk", u"1"}},
+    {"half-width katakana are kept", u"ｱｲ ｳﾟ \"ｶﾞ ｷ", {u"ｱｲ", u"ｳﾟ", u"ｶﾞ ｷ"}},
+    {"full-width characters are kept", u"ｈｋ　１ ＡＢ", {u"ｈｋ　１", u"ＡＢ"}},
+};
+
+TEST(LineSplitter, SplitsEachLineAsTheHostWritesIt) {
+    LineSplitter s;
+    for (const SplitCase& c : kSplitCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(s.Split(c.line), !c.fields.empty());
+        EXPECT_EQ(FieldsOf(s), c.fields);
+    }
+}
+
+TEST(LineSplitter, FieldsAfterTheLastAreEmptyWhenTheBufferIsReused) {
+    LineSplitter s;
+    ASSERT_TRUE(s.Split(u"a b c d e f g h i j"));
+    ASSERT_TRUE(s.Split(u"xy z"));
+    EXPECT_EQ(FieldsOf(s), (std::vector<std::u16string>{u"xy", u"z"}));
+    for (int32_t k = 2; k < DazIvuve::kMaxFields; ++k) {
+        EXPECT_TRUE(s.fields()[k].empty()) << k;
+    }
+    ASSERT_FALSE(s.Split(u"  "));
+    EXPECT_EQ(s.fields().count, 0);
+    EXPECT_TRUE(s.fields()[0].empty());
+}
+
+std::u16string Numbered(int n, bool trailingBlank) {
+    std::u16string line;
+    for (int k = 0; k < n; ++k) {
+        if (k > 0) {
+            line += u' ';
+        }
+        for (const char c : std::to_string(k)) {
+            line += static_cast<char16_t>(c);
+        }
+    }
+    if (trailingBlank) {
+        line += u' ';
+    }
+    return line;
+}
+
+TEST(LineSplitter, KeepsTheFirst400Fields) {
+    struct Case {
+        int fields;
+        bool trailingBlank;
+        int32_t count;
+        std::u16string last;
+    };
+    const Case cases[] = {
+        {399, false, 399, u"398"}, {399, true, 400, u""},     {400, false, 400, u"399"},
+        {400, true, 400, u"399"},  {450, false, 400, u"399"},
+    };
+    LineSplitter s;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fields << (c.trailingBlank ? " + blank" : ""));
+        ASSERT_TRUE(s.Split(Numbered(c.fields, c.trailingBlank)));
+        EXPECT_EQ(s.fields().count, c.count);
+        EXPECT_EQ(s.fields()[c.count - 1], c.last);
+        EXPECT_EQ(s.fields()[0], u"0");
+    }
+}
+
+}  // namespace
