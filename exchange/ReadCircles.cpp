@@ -1,0 +1,27 @@
+// "ci": a circle with three numbers, an arc with seven or more. Values are stored as read.
+#include "exchange/EntityStore.h"
+#include "exchange/RecordReader.h"
+
+namespace DazIvuve {
+
+void RecordReader::ReadCircle(TJGdata& jg, const LineFields& f) {
+    TJwwEntCircle& circle = NewEntity(jg, kCircle, jg.EntCirc, jg.EntCircN);
+    circle.cx = Num(f, 1);
+    circle.cy = Num(f, 2);
+    circle.cr = Num(f, 3);
+    EndEntity(jg);
+}
+
+void RecordReader::ReadArc(TJGdata& jg, const LineFields& f) {
+    TJwwEntArc& arc = NewEntity(jg, kArc, jg.EntArc, jg.EntArcN);
+    arc.cx = Num(f, 1);
+    arc.cy = Num(f, 2);
+    arc.cr = Num(f, 3);
+    arc.sa = Num(f, 4);
+    arc.ea = Num(f, 5);
+    arc.he = Num(f, 6);
+    arc.ka = Num(f, 7);
+    EndEntity(jg);
+}
+
+}  // namespace DazIvuve

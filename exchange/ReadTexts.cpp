@@ -1,0 +1,50 @@
+// The text records "ch", "cv", "cs", "cr", "co", "cp", "ct", "ck", "cz", "c2": four numbers,
+// then the text. The host writes the text after a blank and a double quote, which stopped the
+// splitting, so field 5 holds the rest of the line with its blanks; without the quote the
+// text is one word.
+#include <algorithm>
+#include <string>
+
+#include "exchange/EntityStore.h"
+#include "exchange/RecordReader.h"
+
+namespace DazIvuve {
+
+void RecordReader::FillText(TJGdata& jg, TJwwEntText& txt, int32_t no, const LineFields& f) {
+    txt.no = no;
+    txt.cc = jg.w_Mbs;
+    txt.cn = jg.w_Mjs;
+    // A text's colour comes from its text kind, never from the current colour.
+    if (txt.cn >= 1 && txt.cn <= 10) {
+        const TJwwMojisyu& kind = jg.Mojisyu[static_cast<size_t>(txt.cn)];
+        txt.mw = kind.mw;
+        txt.mh = kind.mh;
+        txt.md = kind.md;
+        txt.att.Col = kind.mc;
+    } else {
+        txt.mw = jg.w_MjsW;
+        txt.mh = jg.w_MjsH;
+        txt.md = jg.w_MjsD;
+        txt.att.Col = jg.w_MjsC;
+    }
+    txt.x1 = Num(f, 1);
+    txt.y1 = Num(f, 2);
+    txt.x2 = Num(f, 3);
+    txt.y2 = Num(f, 4);
+    txt.fo = jg.w_Font;
+    txt.st.assign(f[5]);
+}
+
+void RecordReader::ReadText(TJGdata& jg, const LineFields& f) {
+    const auto no = static_cast<int32_t>(
+        std::find(kTextKeywords.begin(), kTextKeywords.end(), f[0]) - kTextKeywords.begin());
+    if (jg.w_DimFl && no == kDimensionTextNo) {
+        ReadDimension(jg, f);
+        return;
+    }
+    TJwwEntText& text = NewEntity(jg, kText, jg.EntText, jg.EntTextN);
+    FillText(jg, text, no, f);
+    EndEntity(jg);
+}
+
+}  // namespace DazIvuve

@@ -1,0 +1,127 @@
+// The recognition table of the exchange file's records, walked top to bottom: the first row
+// whose keyword test and field-count test both hold reads the line. A row whose keyword
+// matches but whose count does not passes the line on, which is how "ci", "pt" and "sl" are
+// told apart by their field counts and how a keyword line of exactly four fields ends as a
+// coordinate line. Where one keyword begins with another, the longer one comes first.
+#include <array>
+#include <string_view>
+
+#include "exchange/RecordReader.h"
+
+namespace DazIvuve {
+
+namespace {
+
+enum class KeywordTest {
+    Equal,       // field 0 is one of the keywords
+    BeginsWith,  // field 0 starts with the keyword; the rest is the record's glued value
+    None,        // any field 0
+};
+
+enum class CountTest { Any, Exactly, AtLeast };
+
+using ReadRecord = void (*)(TJGdata&, const LineFields&);
+
+struct RecordRow {
+    std::array<std::u16string_view, 10> keywords;  // unused entries stay empty
+    KeywordTest test;
+    CountTest count;
+    int32_t n;
+    ReadRecord read;
+};
+
+using R = RecordReader;
+using K = KeywordTest;
+using C = CountTest;
+
+// clang-format off
+constexpr RecordRow kRecords[] = {
+    {{u"file="}, K::BeginsWith, C::Any,     0,  R::ReadFileName},
+    {{u"hk"},    K::Equal,      C::AtLeast, 2,  R::ReadAxisAngle},
+    {{u"hs"},    K::Equal,      C::AtLeast, 17, R::ReadLayerGroupScales},
+    {{u"hzs"},   K::Equal,      C::AtLeast, 3,  R::ReadDrawingSize},
+    {{u"hcw"},   K::Equal,      C::AtLeast, 11, R::ReadTextKindWidths},
+    {{u"hch"},   K::Equal,      C::AtLeast, 11, R::ReadTextKindHeights},
+    {{u"hcd"},   K::Equal,      C::AtLeast, 11, R::ReadTextKindSpacings},
+    {{u"hcc"},   K::Equal,      C::AtLeast, 11, R::ReadTextKindColours},
+    {{u"bz"},    K::Equal,      C::Any,     0,  R::ReadDimensionSwitch},
+    {{u"hn"},    K::Equal,      C::AtLeast, 5,  R::ReadDrawingArea},
+    {{u"hrgb"},  K::Equal,      C::AtLeast, 9,  R::ReadColourTable},
+    {{u"lgn"},   K::BeginsWith, C::Any,     0,  R::ReadLayerGroupName},
+    {{u"lyn"},   K::BeginsWith, C::Any,     0,  R::ReadLayerName},
+    {{u"lg"},    K::BeginsWith, C::Any,     0,  R::ReadLayerGroup},
+    {{u"ly"},    K::BeginsWith, C::Any,     0,  R::ReadLayer},
+    {{u"lc"},    K::BeginsWith, C::Any,     0,  R::ReadColour},
+    {{u"lt"},    K::BeginsWith, C::Any,     0,  R::ReadLineType},
+    {{u"lw"},    K::BeginsWith, C::Any,     0,  R::ReadWidth},
+    {{u"cn$"},   K::BeginsWith, C::Any,     0,  R::ReadFont},
+    {{u"cn"},    K::BeginsWith, C::Any,     0,  R::ReadTextKind},
+    {{u"cc"},    K::BeginsWith, C::Any,     0,  R::ReadTextCode},
+    {{u"z1"},    K::Equal,      C::Any,     0,  R::ReadAttrBit1},
+    {{u"z2"},    K::Equal,      C::Any,     0,  R::ReadAttrBit2},
+    {{u"z3"},    K::Equal,      C::Any,     0,  R::ReadAttrBit3},
+    {{u"z4"},    K::Equal,      C::Any,     0,  R::ReadAttrBit4},
+    {{u"z5"},    K::Equal,      C::Any,     0,  R::ReadAttrBit5},
+    {{u"pn"},    K::BeginsWith, C::Any,     0,  R::ReadPointColour},
+    {{u"pl"},    K::Equal,      C::Any,     0,  R::ReadPolylineStart},
+    {{u"msg"},   K::Equal,      C::Any,     0,  R::ReadDimensionStart},
+    {{u"#"},     K::Equal,      C::Any,     0,  R::ReadGroupEnd},
+    {{u"hp"},    K::BeginsWith, C::AtLeast, 3,  R::ReadReferencePoint},
+    {{u"hhp"},   K::BeginsWith, C::Any,     0,  R::ReadEntityReferenceNumber},
+    {{u"ci"},    K::Equal,      C::Exactly, 4,  R::ReadCircle},
+    {{u"ci"},    K::Equal,      C::AtLeast, 8,  R::ReadArc},
+    {kTextKeywords,
+                 K::Equal,      C::AtLeast, 6,  R::ReadText},
+    {{u"pt"},    K::Equal,      C::Exactly, 3,  R::ReadPoint},
+    {{u"pt"},    K::Equal,      C::AtLeast, 6,  R::ReadMark},
+    {{u"BL"},    K::Equal,      C::AtLeast, 4,  R::ReadBlock},
+    {{u"sl"},    K::Equal,      C::Exactly, 5,  R::ReadSolidTwoPoints},
+    {{u"sl"},    K::Equal,      C::Exactly, 7,  R::ReadSolidThreePoints},
+    {{u"sl"},    K::Equal,      C::AtLeast, 9,  R::ReadSolidFourPoints},
+    {{u"sc"},    K::Equal,      C::AtLeast, 9,  R::ReadSolidC},
+    {{u"se"},    K::Equal,      C::AtLeast, 9,  R::ReadSolidE},
+    {{u"so"},    K::Equal,      C::AtLeast, 9,  R::ReadSolidO},
+    {{u"sg"},    K::Equal,      C::AtLeast, 9,  R::ReadSolidG},
+    {{},         K::None,       C::Exactly, 4,  R::ReadCoordinateLine},
+};
+// clang-format on
+
+bool CountHolds(const RecordRow& row, int32_t count) {
+    switch (row.count) {
+        case CountTest::Any:
+            return true;
+        case CountTest::Exactly:
+            return count == row.n;
+        case CountTest::AtLeast:
+            return count >= row.n;
+    }
+    return false;
+}
+
+bool KeywordHolds(const RecordRow& row, std::u16string_view keyword) {
+    if (row.test == KeywordTest::None) {
+        return true;
+    }
+    for (const std::u16string_view k : row.keywords) {
+        if (k.empty()) {
+            break;
+        }
+        if (row.test == KeywordTest::Equal ? keyword == k : keyword.starts_with(k)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void RecordReader::Dispatch(TJGdata& jg, const LineFields& f) {
+    for (const RecordRow& row : kRecords) {
+        if (CountHolds(row, f.count) && KeywordHolds(row, f[0])) {
+            row.read(jg, f);
+            return;
+        }
+    }
+}
+
+}  // namespace DazIvuve

@@ -1,0 +1,85 @@
+// Reading and writing the exchange file: the host's drawing in, the tool's answer out.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "exchange/DazIvuve.h"
+#include "exchange/LineSplitter.h"
+#include "exchange/RecordReader.h"
+#include "helpers/MyFunc.h"
+#include "platform/Files.h"
+#include "platform/TextCodec.h"
+
+namespace DazIvuve {
+
+namespace {
+
+// The host reads an answer without commands as this one line.
+constexpr std::u16string_view kEmptyAnswer = u"hq";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kLineBreak = "\r\n";
+
+}  // namespace
+
+void TJGdata::ReadTempLine(std::u16string_view line) {
+    if (splitter_->Split(line)) {
+        RecordReader::Dispatch(*this, splitter_->fields());
+    }
+}
+
+bool TJGdata::OpenTempFile(const std::u16string& fn) {
+    MojiCode = false;
+    if (!MyFunc::FileThere(fn)) {
+        return false;
+    }
+    // Lines are streamed, so a file that fails part way leaves the lines before the fault
+    // read; MojiCode then stays false.
+    const auto encoding =
+        platform::ReadTextLines(fn, [this](std::u16string_view line) { ReadTempLine(line); });
+    if (!encoding) {
+        return false;
+    }
+    MojiCode = *encoding == platform::TextEncoding::Utf8;
+    return true;
+}
+
+bool TJGdata::SaveTempFile(const std::u16string& fn) {
+    // The counter is public: never read past the buffer's end.
+    const size_t lines = std::min(static_cast<size_t>(std::max(t_MemN, 0)), t_Mem.size());
+    size_t units = 0;
+    for (size_t k = 0; k < lines; ++k) {
+        units += t_Mem[k].size();
+    }
+    std::string bytes;
+    bytes.reserve(kUtf8Mark.size() + units + lines * kLineBreak.size() + kEmptyAnswer.size() +
+                  kLineBreak.size());
+    if (MojiCode) {
+        bytes += kUtf8Mark;
+    }
+    const auto append = [&](std::u16string_view line) {
+        if (MojiCode) {
+            platform::AppendUtf8(line, bytes);
+        } else {
+            platform::AppendAnsi(line, bytes);
+        }
+        bytes += kLineBreak;
+    };
+    if (t_MemN == 0) {
+        append(kEmptyAnswer);
+    } else {
+        for (size_t k = 0; k < lines; ++k) {
+            append(t_Mem[k]);
+        }
+    }
+    // The file is replaced whole or not at all; a failed answer must not leave the host's
+    // drawing behind to be read back as if it were the answer.
+    if (platform::ReplaceFile(fn, bytes)) {
+        return true;
+    }
+    if (MyFunc::FileThere(fn)) {
+        MyFunc::FileRemove(fn);
+    }
+    return false;
+}
+
+}  // namespace DazIvuve

@@ -1,0 +1,25 @@
+// Feeding exchange texts to TJGdata through a real file, as the host hands them over.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exchange/DazIvuve.h"
+
+namespace k316test {
+
+// Reads bytes as the exchange file into jg; returns what OpenTempFile returned.
+bool ReadExchangeBytes(DazIvuve::TJGdata& jg, std::string_view bytes);
+
+// The lines, UTF-8 text in the test source, joined with CR LF after a UTF-8 mark.
+std::string Utf8File(const std::vector<std::string_view>& lines);
+
+// A fresh object that has read the lines (UTF-8 with its mark).
+std::unique_ptr<DazIvuve::TJGdata> ReadLines(const std::vector<std::string_view>& lines);
+
+// The UTF-16 text of UTF-8 bytes, for comparing stored strings with test literals.
+std::u16string U16(std::string_view utf8);
+
+}  // namespace k316test
