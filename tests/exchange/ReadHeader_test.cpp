@@ -12,7 +12,8 @@ using k316test::RecordCase;
 std::string ColourTable(int n) {
     std::string line = "hrgb";
     for (int k = 1; k <= n; ++k) {
-        line += " " + std::to_string(k);
+        line += ' ';
+        line += std::to_string(k);
     }
     return line;
 }

@@ -190,4 +190,19 @@ TEST(TempFile, AFailedAnswerIsReportedAndLeavesNoFile) {
     EXPECT_EQ(jg.t_MemN, 1);
 }
 
+TEST(TempFile, AFailedAnswerRemovesTheHostsFile) {
+    // The longest name a folder entry can have: the answer can be written under no other
+    // name beside it, so it cannot be written at all, and the host's drawing must not stay
+    // behind to be taken for the answer.
+    TempDir dir;
+    const std::u16string name(255, u'a');
+    const auto path = dir.path() / std::filesystem::path(name);
+    WriteBytes(path, "hk 1\r\n");
+    ASSERT_TRUE(std::filesystem::is_regular_file(path));
+    TJGdata jg;
+    jg.SendMem(u"0 0 1 1");
+    EXPECT_FALSE(jg.SaveTempFile(dir.File(name)));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
 }  // namespace
