@@ -1,0 +1,62 @@
+// Adding lines, circles and arcs in memory.
+#include "exchange/BuildExplicit.h"
+#include "exchange/BuildTolerance.h"
+#include "exchange/DazIvuve.h"
+#include "exchange/EntityStore.h"
+
+namespace DazIvuve {
+
+void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
+    if (Build::Coincide(ax1, ay1, ax2, ay2)) {
+        return;
+    }
+    TJwwEntLine& e = NewEntity(*this, kLine, EntLine, EntLineN);
+    e.CrvNo = 0;
+    e.x1 = ax1;
+    e.y1 = ay1;
+    e.x2 = ax2;
+    e.y2 = ay2;
+}
+
+void TJGdata::A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2) {
+    AddWithAttributes(at, EntLine, EntLineN, [&] { A_Line(ax1, ay1, ax2, ay2); });
+}
+
+void TJGdata::A_Circle(double ax, double ay, double ar) {
+    if (Build::RadiusTooSmall(ar)) {
+        return;
+    }
+    TJwwEntCircle& e = NewEntity(*this, kCircle, EntCirc, EntCircN);
+    e.cx = ax;
+    e.cy = ay;
+    e.cr = ar;
+}
+
+void TJGdata::A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar) {
+    AddWithAttributes(at, EntCirc, EntCircN, [&] { A_Circle(ax, ay, ar); });
+}
+
+void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
+                    double aka) {
+    if (Build::RadiusTooSmall(ar)) {
+        return;
+    }
+    if (Build::IsZero(ah)) {
+        ah = 1.0;
+    }
+    TJwwEntArc& e = NewEntity(*this, kArc, EntArc, EntArcN);
+    e.cx = ax;
+    e.cy = ay;
+    e.cr = ar;
+    e.sa = asa;
+    e.ea = aea;
+    e.he = ah;
+    e.ka = aka;
+}
+
+void TJGdata::A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, double asa, double aea,
+                    double ah, double aka) {
+    AddWithAttributes(at, EntArc, EntArcN, [&] { A_Arc(ax, ay, ar, asa, aea, ah, aka); });
+}
+
+}  // namespace DazIvuve

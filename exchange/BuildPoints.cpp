@@ -1,0 +1,42 @@
+// Adding points and markers in memory. Both take the working point colour as their colour.
+#include "exchange/BuildExplicit.h"
+#include "exchange/BuildTolerance.h"
+#include "exchange/DazIvuve.h"
+#include "exchange/EntityStore.h"
+
+namespace DazIvuve {
+
+void TJGdata::A_Ten(double ax, double ay) {
+    TJwwEntPnt& e = NewEntity(*this, kPoint, EntPnt, EntPntN);
+    e.att.Col = w_PtCol;
+    e.px = ax;
+    e.py = ay;
+}
+
+void TJGdata::A_Ten(const TJwwEntAttr& at, double ax, double ay) {
+    AddWithAttributes(at, EntPnt, EntPntN, [&] { A_Ten(ax, ay); });
+}
+
+void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t acod) {
+    // The host knows the mark codes -7..11; -3 is its plain mark.
+    if (acod < -7 || acod > 11) {
+        acod = -3;
+    }
+    if (Build::IsZero(abai)) {
+        abai = 1.0;
+    }
+    TJwwEntMark& e = NewEntity(*this, kMark, EntMark, EntMarkN);
+    e.att.Col = w_PtCol;
+    e.px = ax;
+    e.py = ay;
+    e.bai = abai;
+    e.ang = aang;
+    e.cod = acod;
+}
+
+void TJGdata::A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang,
+                     int32_t acod) {
+    AddWithAttributes(at, EntMark, EntMarkN, [&] { A_Mark(ax, ay, abai, aang, acod); });
+}
+
+}  // namespace DazIvuve

@@ -1,0 +1,186 @@
+// Adding the seven kinds of solid in memory. Every solid keeps the working special colour in
+// its Color, which counts when its colour number is 10.
+#include "exchange/BuildExplicit.h"
+#include "exchange/BuildTolerance.h"
+#include "exchange/DazIvuve.h"
+#include "exchange/EntityStore.h"
+
+namespace DazIvuve {
+
+namespace {
+
+// An arc-based solid needs a radius and a flatness above the tolerance.
+bool ArcSolidDropped(double ar, double ah) {
+    return Build::RadiusTooSmall(ar) || Build::IsZero(ah);
+}
+
+// A ring needs an inner radius above the tolerance and clearly inside the outer one.
+bool RingDropped(double ar, double ah, double ari) {
+    return ArcSolidDropped(ar, ah) || Build::RadiusTooSmall(ari) ||
+           static_cast<long double>(ari) >= static_cast<long double>(ar) - Build::kTolerance;
+}
+
+template <class T>
+void FillArcSolid(T& e, int32_t color, double ax, double ay, double ar, double ah, double aka,
+                  double asa, double ada) {
+    e.Color = color;
+    e.cx = ax;
+    e.cy = ay;
+    e.cr = ar;
+    e.he = ah;
+    e.ka = aka;
+    e.sa = asa;
+    e.da = ada;
+}
+
+}  // namespace
+
+void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
+    if (Build::Coincide(ax1, ay1, ax2, ay2)) {
+        return;
+    }
+    TJwwEntSld2& e = NewEntity(*this, kSolid2, EntSld2, EntSld2N);
+    e.Color = w_SlCol;
+    e.x1 = ax1;
+    e.y1 = ay1;
+    e.x2 = ax2;
+    e.y2 = ay2;
+}
+
+void TJGdata::A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2) {
+    AddWithAttributes(at, EntSld2, EntSld2N, [&] { A_Solid2(ax1, ay1, ax2, ay2); });
+}
+
+void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
+    if (Build::Coincide(ax1, ay1, ax2, ay2) || Build::Coincide(ax2, ay2, ax3, ay3) ||
+        Build::Coincide(ax3, ay3, ax1, ay1)) {
+        return;
+    }
+    TJwwEntSld3& e = NewEntity(*this, kSolid3, EntSld3, EntSld3N);
+    e.Color = w_SlCol;
+    e.x1 = ax1;
+    e.y1 = ay1;
+    e.x2 = ax2;
+    e.y2 = ay2;
+    e.x3 = ax3;
+    e.y3 = ay3;
+}
+
+void TJGdata::A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
+                       double ax3, double ay3) {
+    AddWithAttributes(at, EntSld3, EntSld3N, [&] { A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3); });
+}
+
+void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
+                       double ax4, double ay4) {
+    // A quadrilateral with two coinciding neighbours is a triangle; with coinciding
+    // diagonal corners it has no area.
+    if (Build::Coincide(ax1, ay1, ax2, ay2)) {
+        A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
+        return;
+    }
+    if (Build::Coincide(ax1, ay1, ax3, ay3)) {
+        return;
+    }
+    if (Build::Coincide(ax1, ay1, ax4, ay4)) {
+        A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+        return;
+    }
+    if (Build::Coincide(ax2, ay2, ax3, ay3)) {
+        A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
+        return;
+    }
+    if (Build::Coincide(ax2, ay2, ax4, ay4)) {
+        return;
+    }
+    if (Build::Coincide(ax3, ay3, ax4, ay4)) {
+        A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+        return;
+    }
+    TJwwEntSld4& e = NewEntity(*this, kSolid4, EntSld4, EntSld4N);
+    e.Color = w_SlCol;
+    e.x1 = ax1;
+    e.y1 = ay1;
+    e.x2 = ax2;
+    e.y2 = ay2;
+    e.x3 = ax3;
+    e.y3 = ay3;
+    e.x4 = ax4;
+    e.y4 = ay4;
+}
+
+void TJGdata::A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
+                       double ax3, double ay3, double ax4, double ay4) {
+    const TJwwEntAttr copy = at;
+    const int32_t triangles = EntSld3N;
+    const bool stored = AddWithAttributes(
+        copy, EntSld4, EntSld4N, [&] { A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4); });
+    // The triangle that a degenerate quadrilateral becomes is the caller's entity as well.
+    if (!stored && EntSld3N != triangles) {
+        EntSld3[static_cast<size_t>(EntSld3N) - 1].att = copy;
+    }
+}
+
+void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, int32_t acod) {
+    if (ArcSolidDropped(ar, ah) || (acod != -1 && acod != 0 && acod != 5 && acod != 100)) {
+        return;
+    }
+    TJwwEntSldC& e = NewEntity(*this, kSolidC, EntSldC, EntSldCN);
+    FillArcSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+    e.fl = acod;
+}
+
+void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
+                       double aka, double asa, double ada, int32_t acod) {
+    AddWithAttributes(at, EntSldC, EntSldCN,
+                      [&] { A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod); });
+}
+
+void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, int32_t acod) {
+    if (ArcSolidDropped(ar, ah) || (acod != 0 && acod != 100)) {
+        return;
+    }
+    TJwwEntSldC& e = NewEntity(*this, kSolidE, EntSldE, EntSldEN);
+    FillArcSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+    e.fl = acod;
+}
+
+void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
+                       double aka, double asa, double ada, int32_t acod) {
+    AddWithAttributes(at, EntSldE, EntSldEN,
+                      [&] { A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod); });
+}
+
+void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, double ari) {
+    if (RingDropped(ar, ah, ari)) {
+        return;
+    }
+    TJwwEntSldD& e = NewEntity(*this, kSolidO, EntSldO, EntSldON);
+    FillArcSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+    e.ri = ari;
+}
+
+void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
+                       double aka, double asa, double ada, double ari) {
+    AddWithAttributes(at, EntSldO, EntSldON, [&] { A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari); });
+}
+
+void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, double ari) {
+    if (RingDropped(ar, ah, ari)) {
+        return;
+    }
+    TJwwEntSldD& e = NewEntity(*this, kSolidG, EntSldG, EntSldGN);
+    FillArcSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+    e.ri = ari;
+}
+
+void TJGdata::A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
+                       double aka, double asa, double ada, double ari) {
+    AddWithAttributes(at, EntSldG, EntSldGN, [&] { A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari); });
+}
+
+}  // namespace DazIvuve
