@@ -438,6 +438,11 @@ class TJGdata {
     int32_t CnvLtp(int32_t ltp);
     int32_t ColToRGB(int32_t col);
 
+    // Writes the stored entity (yn, idx) with its kind's writer and the overrides of
+    // S_EntAll; lines one by one. Kinds without a writer (0, 8, above 15, negative) and
+    // indexes that name no stored entry are passed over.
+    void S_EntKind(int32_t yn, int32_t idx, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                   int32_t a5, int32_t a6, int32_t a7, int32_t a8);
     // Per-kind writers of the re-emitting runs.
     void S_EntLine(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t ltp, int32_t wid);
     void S_EntLineP(int32_t idx, int32_t pos, int32_t& crv, int32_t lgrp, int32_t lay, int32_t col,

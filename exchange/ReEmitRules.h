@@ -1,0 +1,53 @@
+// Rules shared by the writers that put stored entities back into the answer: which stored
+// entry an order entry names, and which value an override leaves.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "exchange/DazIvuve.h"
+
+namespace DazIvuve {
+
+// The entry idx of a list with counter entries in use, or nullptr when idx names none. The
+// order list and the counters are public fields and SetEntNo checks nothing, so an order
+// entry may name an index that was never stored.
+template <class T>
+const T* StoredEntry(const std::vector<T>& list, int32_t counter, int32_t idx) {
+    if (idx < 0 || idx >= counter || static_cast<size_t>(idx) >= list.size()) {
+        return nullptr;
+    }
+    return &list[static_cast<size_t>(idx)];
+}
+
+// The number of order positions that can be read: EntN, unless a caller set it past the list.
+inline int32_t OrderLength(int32_t entN, const std::vector<TJwwEntNo>& entNo) {
+    if (entN <= 0) {
+        return 0;
+    }
+    return static_cast<int32_t>(std::min(static_cast<size_t>(entN), entNo.size()));
+}
+
+// Layer group and layer overrides count only inside the host's range 0..15.
+inline int32_t LayerOverride(int32_t value, int32_t own) {
+    return value >= 0 && value <= 15 ? value : own;
+}
+
+// The other overrides keep the entity's own value only for -1.
+inline int32_t ValueOverride(int32_t value, int32_t own) {
+    return value == -1 ? own : value;
+}
+
+// Layer group, layer, colour, line type and width of a line, circle or arc, each command
+// with the override or the entity's own value. mode 0: stored numbers are the host's own.
+inline void WriteLineStyle(TJGdata& jg, const TJwwEntAttr& own, int32_t lgrp, int32_t lay,
+                           int32_t col, int32_t ltp, int32_t wid) {
+    jg.S_LGrp(LayerOverride(lgrp, own.LGrp));
+    jg.S_Lay(LayerOverride(lay, own.Lay));
+    jg.S_Col(ValueOverride(col, own.Col), 0);
+    jg.S_Ltp(ValueOverride(ltp, own.Ltp), 0);
+    jg.S_Wid(ValueOverride(wid, own.Wid));
+}
+
+}  // namespace DazIvuve
