@@ -4,6 +4,9 @@
 // told apart by their field counts and how a keyword line of exactly four fields ends as a
 // coordinate line. Where one keyword begins with another, the longer one comes first.
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "exchange/RecordReader.h"
@@ -86,6 +89,44 @@ constexpr RecordRow kRecords[] = {
 };
 // clang-format on
 
+static_assert(std::size(kRecords) <= 64, "one bit per row");
+
+// The rows that can take a line, by the first code unit of its keyword, one bit per row in
+// table order. Every keyword is ASCII, so a coordinate line, which begins with a digit or a
+// sign, is tried against the last row alone; the order of the rows is unchanged.
+struct RowsByFirstUnit {
+    std::array<uint64_t, 128> ascii{};
+    uint64_t other = 0;  // units beyond ASCII, and an empty keyword
+
+    uint64_t For(std::u16string_view keyword) const {
+        if (keyword.empty() || keyword.front() >= ascii.size()) {
+            return other;
+        }
+        return ascii[keyword.front()];
+    }
+};
+
+constexpr RowsByFirstUnit SortRowsByFirstUnit() {
+    RowsByFirstUnit sorted;
+    for (size_t r = 0; r < std::size(kRecords); ++r) {
+        const uint64_t bit = uint64_t{1} << r;
+        const RecordRow& row = kRecords[r];
+        if (row.test == KeywordTest::None) {
+            for (uint64_t& rows : sorted.ascii) {
+                rows |= bit;
+            }
+            sorted.other |= bit;
+            continue;
+        }
+        for (size_t k = 0; k < row.keywords.size() && !row.keywords[k].empty(); ++k) {
+            sorted.ascii[row.keywords[k].front()] |= bit;
+        }
+    }
+    return sorted;
+}
+
+constexpr RowsByFirstUnit kRowsByFirstUnit = SortRowsByFirstUnit();
+
 bool CountHolds(const RecordRow& row, int32_t count) {
     switch (row.count) {
         case CountTest::Any:
@@ -116,7 +157,8 @@ bool KeywordHolds(const RecordRow& row, std::u16string_view keyword) {
 }  // namespace
 
 void RecordReader::Dispatch(TJGdata& jg, const LineFields& f) {
-    for (const RecordRow& row : kRecords) {
+    for (uint64_t rows = kRowsByFirstUnit.For(f[0]); rows != 0; rows &= rows - 1) {
+        const RecordRow& row = kRecords[std::countr_zero(rows)];
         if (CountHolds(row, f.count) && KeywordHolds(row, f[0])) {
             row.read(jg, f);
             return;

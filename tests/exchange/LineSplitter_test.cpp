@@ -37,6 +37,7 @@ const std::vector<SplitCase> kSplitCases = {
     {"blanks and a quote", u"   \"  ", {u"  "}},
     {"leading, inner and trailing runs", u"  hk   0.5  ", {u"hk", u"0.5", u""}},
     {"tab separates", u"hk\t0.5", {u"hk", u"0.5"}},
+    {"punctuation below the quote is kept", u"a!b #", {u"a!b", u"#"}},
     {"mixed run of blanks and tabs", u"a \t \tb", {u"a", u"b"}},
     {"equals stops the splitting",
      u"file=C:\\My Drawings\\a b.jww",

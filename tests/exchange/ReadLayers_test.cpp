@@ -75,4 +75,39 @@ TEST(ReadLayers, EachRecordSetsItsFields) {
     k316test::RunRecordCases(cases);
 }
 
+TEST(ReadLayers, WorkingGroupOrLayerOutside0To15LeavesTheTablesAlone) {
+    // The public setters take any Integer before a file is read.
+    struct Case {
+        int32_t group, layer;
+    };
+    const Case cases[] = {{20, 0}, {-1, 0}, {0, 16}, {0, 20}, {1, -1}, {-1, 17}, {-1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "group " << c.group << ", layer " << c.layer);
+        TJGdata jg;
+        jg.S_LGrp(c.group);
+        jg.S_Lay(c.layer);
+        ASSERT_TRUE(k316test::ReadExchangeBytes(jg, k316test::Utf8File({"lgnG", "lynL", "ly3 5"})));
+        const bool groupInRange = c.group >= 0 && c.group <= 15;
+        for (size_t g = 0; g < 16; ++g) {
+            EXPECT_EQ(jg.LGrpName[g],
+                      groupInRange && g == static_cast<size_t>(c.group) ? u"G" : u"");
+        }
+        for (size_t k = 0; k < 256; ++k) {
+            EXPECT_EQ(jg.LayName[k], u"") << k;
+            const bool stateSet = groupInRange && k == static_cast<size_t>(c.group * 16 + 3);
+            EXPECT_EQ(jg.LayStat[k], stateSet ? 5 : 0) << k;
+        }
+    }
+}
+
+TEST(ReadLayers, AnLgRecordBringsTheGroupBackInRange) {
+    TJGdata jg;
+    jg.S_LGrp(99);
+    ASSERT_TRUE(
+        k316test::ReadExchangeBytes(jg, k316test::Utf8File({"lg2", "lgnG", "ly1 4", "lynL"})));
+    EXPECT_EQ(jg.LGrpName[2], u"G");
+    EXPECT_EQ(jg.LayStat[33], 4);
+    EXPECT_EQ(jg.LayName[33], u"L");
+}
+
 }  // namespace
