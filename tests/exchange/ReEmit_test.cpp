@@ -8,6 +8,7 @@
 
 #include "exchange/DazIvuve.h"
 #include "helpers/MyFunc.h"
+#include "tests/support/TempDir.h"
 
 using DazIvuve::TJGdata;
 using Lines = std::vector<std::u16string>;
@@ -181,15 +182,13 @@ TEST(ReEmit, EveryKindWithItsCommands) {
           u"lg0",
           u"ly0"}},
         {{3, 4, 10, 6, 8, 9, 5, 65280},
-         {u"lg3",      u"ly4",        u"lc10",     u"lt6",       u"lw8",      u"z1",
-          entities[0], u"z1",         entities[1], u"z1",        entities[2], u"cn0 2.5 3 0.5 9",
-          u"cc5",      u"cn\"$<f>",   u"z1",       entities[3],  u"pn10",     u"z1",
-          entities[4], u"z1",         entities[5], u"z1",        entities[6], entities[7],
-          entities[8], u"lc10 65280", u"z1",       entities[9],  // the special colour of the
-                                                                 // override
-          u"z1",       entities[10],  u"z1",       entities[11], u"z1",       entities[12],
-          u"z1",       entities[13],  u"z1",       entities[14], u"z1",       entities[15],
-          u"lg0",      u"ly0"}},
+         {u"lg3", u"ly4", u"lc10", u"lt6", u"lw8", u"z1", entities[0], u"z1", entities[1], u"z1",
+          entities[2], u"cn0 2.5 3 0.5 9", u"cc5", u"cn\"$<f>", u"z1", entities[3], u"pn10", u"z1",
+          entities[4], u"z1", entities[5], u"z1", entities[6], entities[7], entities[8],
+          u"lc10 65280", u"z1", entities[9],  // the special colour of the
+                                              // override
+          u"z1", entities[10], u"z1", entities[11], u"z1", entities[12], u"z1", entities[13], u"z1",
+          entities[14], u"z1", entities[15], u"lg0", u"ly0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "a1 " << c.o.a1);
@@ -431,6 +430,20 @@ TEST(ReEmitPolylines, OrderCounterPastItsListReadsOnlyTheList) {
     TJGdata plain;
     build(plain);
     EXPECT_EQ(EntAll(plain), (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"0 0 1 0"}));
+}
+
+// A host's file read and written back with its polylines: the answer rebuilds the drawing.
+TEST(ReEmitPolylines, HostFileReadAndWrittenBack) {
+    k316test::TempDir dir;
+    k316test::WriteBytes(dir.path() / "JWC_TEMP.TXT",
+                         "lg1\r\nly2\r\nlc3\r\nlt4\r\n0 0 1 0\r\npl\r\n1 0 2 0\r\n2 0 3 0\r\n#\r\n"
+                         "ci 5 5 1\r\npl\r\n3 0 4 0\r\nz1\r\n4 0 5 0\r\n#\r\n");
+    TJGdata jg;
+    jg.OpenTempFile(dir.File(u"JWC_TEMP.TXT"));
+    ASSERT_EQ(jg.EntN, 6);
+    EXPECT_EQ(EntAllp(jg),
+              (Lines{u"lg1", u"ly2", u"lc3", u"lt4", u"0 0 1 0", u"ci 5 5 1", u"pl", u"1 0 2 0",
+                     u"2 0 3 0", u"#", u"pl", u"3 0 4 0", u"z1", u"4 0 5 0", u"#"}));
 }
 
 // ---- The Esc key ---------------------------------------------------------------------------
