@@ -5,6 +5,7 @@
 #include "exchange/BuildExplicit.h"
 #include "exchange/BuildTolerance.h"
 #include "exchange/DazIvuve.h"
+#include "exchange/DimensionLength.h"
 #include "exchange/EntityStore.h"
 #include "helpers/MyFunc.h"
 
@@ -12,46 +13,8 @@ namespace DazIvuve {
 
 namespace {
 
-// The working text settings that a new text takes.
-struct TextSettings {
-    int32_t mjs;
-    int32_t mbs;
-    double mw, mh, md;
-    int32_t col;
-    const std::u16string& font;
-    const std::array<TJwwMojisyu, 11>& mojisyu;
-};
-
-// Text kind, text code, sizes, colour and font of t: a text of kind 1..10 takes its sizes and
-// colour from the host's table, any other kind the free ones.
-void FillTextPart(TJwwEntText& t, const TextSettings& s) {
-    t.cn = s.mjs;
-    t.cc = s.mbs;
-    if (s.mjs >= 1 && s.mjs <= 10) {
-        const TJwwMojisyu& kind = s.mojisyu[static_cast<size_t>(s.mjs)];
-        t.mw = kind.mw;
-        t.mh = kind.mh;
-        t.md = kind.md;
-        t.att.Col = kind.mc;
-    } else {
-        t.mw = s.mw;
-        t.mh = s.mh;
-        t.md = s.md;
-        t.att.Col = s.col;
-    }
-    t.fo = s.font;
-}
-
 bool NoDirection(double x2, double y2) {
     return Build::IsZero(x2) && Build::IsZero(y2);
-}
-
-// The length of a dimension line, rounded half up to a whole multiple of 1e-10, in the
-// exchange file's number form.
-std::u16string DimLengthText(double lx1, double ly1, double lx2, double ly2) {
-    const long double d = MyFunc::PointDist(lx1, ly1, lx2, ly2);
-    const long double steps = std::trunc(d / Build::kTolerance + 0.5L);
-    return MyFunc::FloatStr(static_cast<double>(steps * Build::kTolerance));
 }
 
 }  // namespace
@@ -68,7 +31,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
     std::u16string text(am);
     TJwwEntText& e = NewEntity(*this, kText, EntText, EntTextN);
     e.no = ano;
-    FillTextPart(e, {w_Mjs, w_Mbs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, w_Font, Mojisyu});
+    SetTextPart(e);
     e.x1 = ax1;
     e.y1 = ay1;
     e.x2 = ax2;
@@ -87,8 +50,9 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
         return;
     }
     // Copied before the list grows: m may view the text of a stored entry.
-    std::u16string text =
-        MyFunc::StripBlanks(m).empty() ? DimLengthText(lx1, ly1, lx2, ly2) : std::u16string(m);
+    std::u16string text = MyFunc::StripBlanks(m).empty()
+                              ? MyFunc::FloatStr(DimensionLength(lx1, ly1, lx2, ly2))
+                              : std::u16string(m);
     TJwwEntDim& e = NewEntity(*this, kDim, EntDim, EntDimN);
     SetEntAttr(e.lin.att);
     e.lin.CrvNo = 0;
@@ -98,7 +62,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     e.lin.y2 = ly2;
     SetEntAttr(e.txt.att);
     e.txt.no = 2;
-    FillTextPart(e.txt, {w_Mjs, w_Mbs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, w_Font, Mojisyu});
+    SetTextPart(e.txt);
     e.txt.x1 = tx1;
     e.txt.y1 = ty1;
     e.txt.x2 = tx2;

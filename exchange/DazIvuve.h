@@ -434,6 +434,10 @@ class TJGdata {
     // Interprets one line of the exchange file: splits it into fields and applies it as the
     // first record of the recognition table that takes it.
     void ReadTempLine(std::u16string_view line);
+    // Fills the text kind, text code, sizes, colour and font of a new text from the working
+    // state: a text of kind 1..10 takes its sizes and colour from Mojisyu, any other kind the
+    // free size, so its colour never comes from w_Col.
+    void SetTextPart(TJwwEntText& t);
     int32_t CnvCol(int32_t col);
     int32_t CnvLtp(int32_t ltp);
     int32_t ColToRGB(int32_t col);

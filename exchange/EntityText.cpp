@@ -6,6 +6,7 @@
 #include "exchange/CommandLine.h"
 #include "exchange/CommandTolerance.h"
 #include "exchange/DazIvuve.h"
+#include "exchange/DimensionLength.h"
 #include "helpers/MyFunc.h"
 
 namespace DazIvuve {
@@ -21,13 +22,6 @@ std::u16string_view TextKeyword(int32_t no) {
 
 bool HoldsNothingVisible(std::u16string_view m) {
     return MyFunc::StripBlanks(m).empty();
-}
-
-// The length of a dimension line as its text shows it: rounded half up to a whole multiple of
-// 1e-10 in extended precision, so that the last bits of the distance do not reach the text.
-double RoundedLength(double lx1, double ly1, double lx2, double ly2) {
-    const long double length = MyFunc::PointDist(lx1, ly1, lx2, ly2);
-    return static_cast<double>(std::trunc(length / 1e-10L + 0.5L) * 1e-10L);
 }
 
 }  // namespace
@@ -54,7 +48,7 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     std::u16string line = KeywordFloats(u"cs ", {tx1, ty1, tx2, ty2});
     if (HoldsNothingVisible(m)) {
         line += u" \"";
-        MyFunc::AppendFloatStr(line, RoundedLength(lx1, ly1, lx2, ly2));
+        MyFunc::AppendFloatStr(line, DimensionLength(lx1, ly1, lx2, ly2));
     } else {
         AppendQuotedText(line, m);
     }

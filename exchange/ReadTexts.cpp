@@ -12,26 +12,11 @@ namespace DazIvuve {
 
 void RecordReader::FillText(TJGdata& jg, TJwwEntText& txt, int32_t no, const LineFields& f) {
     txt.no = no;
-    txt.cc = jg.w_Mbs;
-    txt.cn = jg.w_Mjs;
-    // A text's colour comes from its text kind, never from the current colour.
-    if (txt.cn >= 1 && txt.cn <= 10) {
-        const TJwwMojisyu& kind = jg.Mojisyu[static_cast<size_t>(txt.cn)];
-        txt.mw = kind.mw;
-        txt.mh = kind.mh;
-        txt.md = kind.md;
-        txt.att.Col = kind.mc;
-    } else {
-        txt.mw = jg.w_MjsW;
-        txt.mh = jg.w_MjsH;
-        txt.md = jg.w_MjsD;
-        txt.att.Col = jg.w_MjsC;
-    }
+    jg.SetTextPart(txt);
     txt.x1 = Num(f, 1);
     txt.y1 = Num(f, 2);
     txt.x2 = Num(f, 3);
     txt.y2 = Num(f, 4);
-    txt.fo = jg.w_Font;
     txt.st.assign(f[5]);
 }
 

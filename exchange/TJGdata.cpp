@@ -30,27 +30,13 @@ TJGdata::~TJGdata() {
 }
 
 void TJGdata::DataInit() {
-    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
-    w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
+    // The must-write flags and the working attributes start as a writing run does.
+    S_Init();
     w_IPNo = 0;
-    w_LGrp = 0;
-    w_Lay = 0;
-    w_Col = 1;
-    w_Ltp = 1;
-    w_Wid = 0;
-    w_Mjs = 1;
-    w_MjsW = 2.0;
-    w_MjsH = 2.0;
-    w_MjsD = 0.0;
-    w_MjsC = 1;
-    w_Mbs = 0;
-    w_Font = kDefaultFont;
     w_Attr = 0;
     w_CrvNo = 0;
     w_CrvFl = false;
     w_DimFl = false;
-    w_PtCol = 1;
-    w_SlCol = 0;
 
     MojiCode = false;
     Jikukaku = 0.0;
@@ -171,6 +157,24 @@ void TJGdata::SetEntAttr(TJwwEntAttr& at) {
     at.Ltp = w_Ltp;
     at.Wid = w_Wid;
     at.Attr = w_Attr;
+}
+
+void TJGdata::SetTextPart(TJwwEntText& t) {
+    t.cn = w_Mjs;
+    t.cc = w_Mbs;
+    if (w_Mjs >= 1 && w_Mjs <= 10) {
+        const TJwwMojisyu& kind = Mojisyu[static_cast<size_t>(w_Mjs)];
+        t.mw = kind.mw;
+        t.mh = kind.mh;
+        t.md = kind.md;
+        t.att.Col = kind.mc;
+    } else {
+        t.mw = w_MjsW;
+        t.mh = w_MjsH;
+        t.md = w_MjsD;
+        t.att.Col = w_MjsC;
+    }
+    t.fo = w_Font;
 }
 
 void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) {

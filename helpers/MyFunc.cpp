@@ -37,6 +37,18 @@ int32_t Negate(uint32_t v) {
     return static_cast<int32_t>(0u - v);
 }
 
+// Moves i past the leading blanks (U+0020 only) and an optional sign of a number; true when
+// the sign is "-".
+bool SkipBlanksAndSign(std::u16string_view s, size_t& i) {
+    while (i < s.size() && s[i] == u' ') {
+        ++i;
+    }
+    if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
+        return s[i++] == u'-';
+    }
+    return false;
+}
+
 std::function<bool()>& EscProbe() {
     static std::function<bool()> probe;
     return probe;
@@ -131,14 +143,7 @@ void AppendAscii(std::u16string& out, const char* text, size_t size) {
 
 int32_t StrInt(std::u16string_view s) {
     size_t i = 0;
-    while (i < s.size() && s[i] == u' ') {
-        ++i;
-    }
-    bool negative = false;
-    if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
-        negative = s[i] == u'-';
-        ++i;
-    }
+    const bool negative = SkipBlanksAndSign(s, i);
     const std::u16string_view rest = s.substr(i);
     std::u16string_view hex;
     if (!rest.empty() && (rest[0] == u'$' || rest[0] == u'x' || rest[0] == u'X')) {
@@ -192,14 +197,7 @@ void AppendIntStr(std::u16string& out, int32_t n) {
 
 double StrFloat(std::u16string_view s) {
     size_t i = 0;
-    while (i < s.size() && s[i] == u' ') {
-        ++i;
-    }
-    bool negative = false;
-    if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
-        negative = s[i] == u'-';
-        ++i;
-    }
+    const bool negative = SkipBlanksAndSign(s, i);
     // Check the form first: the converter alone would also take "inf", "nan" and hex forms.
     const size_t start = i;
     size_t mantissaDigits = 0;
