@@ -301,7 +301,8 @@ class TJGdata {
     void S_Init();
     // Appends s unchanged as one line of the answer, growing the buffer in blocks of 1000.
     void SendMem(std::u16string s);
-    // Buffers the comment line "h#" followed by s.
+    // Buffers the comment line "h#" followed by s, each line break of s (CR LF, lone CR, lone
+    // LF) replaced by one blank, as the text commands do.
     void S_Comment(std::u16string_view s);
 
     // ---- Attribute commands: each writes its line only when it changes something --------

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "exchange/CommandLine.h"
 #include "exchange/EntityStore.h"
 #include "exchange/LineSplitter.h"
 #include "helpers/MyFunc.h"
@@ -205,10 +206,11 @@ void TJGdata::SendMem(std::u16string s) {
 }
 
 void TJGdata::S_Comment(std::u16string_view s) {
+    // A break inside the comment would hand the rest of the text to the host as a command.
     std::u16string line;
     line.reserve(2 + s.size());
     line += u"h#";
-    line += s;
+    AppendOneLine(line, s);
     SendMem(std::move(line));
 }
 
