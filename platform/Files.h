@@ -23,7 +23,9 @@ namespace platform {
 // True when a file (not a folder) of that name exists, following symbolic links.
 bool FileExists(const std::u16string& path);
 
-// Deletes the file; true when the operating system reported no error.
+// Deletes the file; true when the operating system reported no error. A read-only file (on
+// POSIX systems: one without any write permission bit) is not deleted, as Windows deletes none;
+// nor is a device, pipe or socket. A symbolic link is deleted itself, not its target.
 bool RemoveFile(const std::u16string& path);
 
 // Reads a text file line by line: the encoding comes from a byte-order mark (EF BB BF UTF-8,
@@ -42,7 +44,9 @@ std::optional<std::vector<std::u16string>> LoadTextLines(const std::u16string& p
 // the disk, and the temporary file is then renamed over the target, so that no half-written file is
 // ever left under the target's name. On failure (no such folder, a folder under the target's name,
 // a full disk, a target the system will not replace) the temporary file is removed, the target is
-// left as it was, and false returned. The new file has the default permissions, not the old file's.
+// left as it was, and false returned. A read-only target and a device, pipe or socket under the
+// target's name count as files that cannot be written: they are left as they are, on every
+// system. The new file has the default permissions, not the old file's.
 bool ReplaceFile(const std::u16string& path, std::string_view bytes);
 
 }  // namespace platform

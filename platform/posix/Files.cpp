@@ -50,6 +50,19 @@ int CreateTemporary(const std::string& target, std::string& name) {
     return -1;
 }
 
+// A file that has no write permission for anyone is read-only: Windows will neither replace
+// nor delete such a file, and the files behave the same here, whoever runs the process
+// (permission bits do not stop root).
+bool IsReadOnly(const struct stat& info) {
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Devices, pipes and sockets are no files to replace or delete: renaming over /dev/full, or
+// removing it, would take the device away from the whole system.
+bool IsSpecial(const struct stat& info) {
+    return !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode);
+}
+
 }  // namespace
 
 bool FileExists(const std::u16string& path) {
@@ -60,12 +73,23 @@ bool FileExists(const std::u16string& path) {
 
 bool RemoveFile(const std::u16string& path) {
     const auto name = SystemPath(path);
-    return name && ::unlink(name->c_str()) == 0;
+    struct stat info;
+    if (!name || ::lstat(name->c_str(), &info) != 0) {
+        return false;
+    }
+    if (IsSpecial(info) || (S_ISREG(info.st_mode) && IsReadOnly(info))) {
+        return false;
+    }
+    return ::unlink(name->c_str()) == 0;
 }
 
 bool ReplaceFile(const std::u16string& path, std::string_view bytes) {
     const auto target = SystemPath(path);
     if (!target) {
+        return false;
+    }
+    struct stat info;
+    if (::stat(target->c_str(), &info) == 0 && (IsSpecial(info) || IsReadOnly(info))) {
         return false;
     }
     std::string temporary;

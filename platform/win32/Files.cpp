@@ -108,6 +108,12 @@ bool ReplaceFile(const std::u16string& path, std::string_view bytes) {
     if (!target) {
         return false;
     }
+    // Windows refuses to move a file over a read-only one, but Wine does not: asking first
+    // makes a read-only target a file that cannot be written on either.
+    const auto attributes = TargetAttributes(*target);
+    if (attributes && (*attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return false;
+    }
     std::wstring temporary;
     Handle file(CreateTemporary(*target, temporary));
     if (!file.ok()) {
