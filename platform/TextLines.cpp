@@ -102,18 +102,19 @@ std::optional<TextEncoding> ReadTextLines(const std::u16string& path,
     // Chunks are large, so the stream's own buffer would only add a copy.
     std::setvbuf(file.get(), nullptr, _IONBF, 0);
 
-    std::string bytes(kChunkSize, '\0');
-    std::size_t size = std::fread(bytes.data(), 1, kChunkSize, file.get());
+    const std::unique_ptr<char[]> buffer(new char[kChunkSize]);
+    char* const bytes = buffer.get();
+    std::size_t size = std::fread(bytes, 1, kChunkSize, file.get());
     if (std::ferror(file.get())) {
         return std::nullopt;
     }
     std::size_t markLength = 0;
-    const TextEncoding encoding = DetectMark(std::string_view(bytes.data(), size), markLength);
+    const TextEncoding encoding = DetectMark(std::string_view(bytes, size), markLength);
 
     TextDecoder decoder(encoding);
     LineBreaker breaker(onLine);
     std::u16string text;
-    std::string_view chunk(bytes.data() + markLength, size - markLength);
+    std::string_view chunk(bytes + markLength, size - markLength);
     for (;;) {
         text.clear();
         decoder.Decode(chunk, text);
@@ -121,11 +122,11 @@ std::optional<TextEncoding> ReadTextLines(const std::u16string& path,
         if (size < kChunkSize) {
             break;
         }
-        size = std::fread(bytes.data(), 1, kChunkSize, file.get());
+        size = std::fread(bytes, 1, kChunkSize, file.get());
         if (std::ferror(file.get())) {
             return std::nullopt;
         }
-        chunk = std::string_view(bytes.data(), size);
+        chunk = std::string_view(bytes, size);
     }
     text.clear();
     decoder.Finish(text);
