@@ -1,0 +1,16 @@
+#include "platform/ui/Memo.h"
+
+#include <string>
+
+#include "platform/Files.h"
+#include "platform/TextCodec.h"
+
+namespace platform::ui {
+
+bool Memo::SaveToFile(const std::u16string& path) const {
+    std::string bytes = "\xEF\xBB\xBF";
+    AppendUtf8(Text(), bytes);
+    return ReplaceFile(path, bytes);
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,34 @@
+// A multi-line text box.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Control.h"
+
+namespace platform::ui {
+
+struct MemoDesc {
+    Align align{Align::None};
+    bool horizontalScrollBar{};
+    bool verticalScrollBar{};
+    bool wordWrap{};
+};
+
+class Memo : public Control {
+public:
+    // Empties the text box.
+    virtual void Clear() = 0;
+    // Inserts the clipboard's text at the caret, as the platform's text box pastes: how line
+    // breaks of the clipboard text come out is the platform's. No text on the clipboard
+    // inserts nothing; the clipboard is left as it was. May throw when memory runs out.
+    virtual void PasteFromClipboard() = 0;
+    // The whole text, exactly as the text box holds it.
+    virtual std::u16string Text() const = 0;
+
+    // Replaces the file at path with the whole text in UTF-8, preceded by EF BB BF, with no
+    // line break added at the end. The file is replaced whole or not at all; returns whether
+    // it was written.
+    bool SaveToFile(const std::u16string& path) const;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,142 @@
+#include "shell/Unit1.h"
+
+#include <string>
+#include <string_view>
+
+#include "helpers/MyFunc.h"
+#include "platform/Files.h"
+#include "platform/TextCodec.h"
+#include "platform/ui/Paths.h"
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr std::u16string_view kExchangeFile = u"JWC_TEMP.TXT";
+constexpr std::u16string_view kNoClipboardData = u"クリップボード内にデータがありません。";
+constexpr ui::Colour kMoneyGreen{192, 220, 192};
+constexpr ui::Rect kDefaultPlacement{50, 50, 320, 240};
+
+ui::FormDesc Form1Desc() {
+    ui::FormDesc d;
+    d.caption = u"k316 - クリップボードから座標ファイル";
+    d.clientWidth = 353;
+    d.clientHeight = 138;
+    d.colour = kMoneyGreen;
+    d.fontName = u"Tahoma";
+    d.fontHeight = 13;
+    d.iconName = u"MAINICON";
+    d.minimiseBox = true;
+    return d;
+}
+
+}  // namespace
+
+TForm1::TForm1(ui::Application& app) : ui::Form(app, Form1Desc()) {
+    ui::Application& a = App();
+    Panel1 = Own(a.CreatePanel(Window(), {ui::Align::Client, 0, kMoneyGreen}));
+    LabelM = Own(a.CreateLabel(*Panel1, {ui::Align::Bottom, 16, ui::TextAlign::Center, u"LabelM"}));
+    Memo1 = Own(a.CreateMemo(*Panel1, {ui::Align::Client, true, true, false}));
+    Panel2 = Own(a.CreatePanel(Window(), {ui::Align::Bottom, 41, kMoneyGreen}));
+    Button1 = Own(a.CreateButton(*Panel2, {{4, 4, 85, 35}, u"ＯＫ (&Y)", true, false}));
+    Button2 = Own(a.CreateButton(*Panel2, {{100, 4, 130, 35}, u"キャンセル (&N)", false, true}));
+
+    OnShow = [this] { FormShow(); };
+    OnClose = [this] { FormClose(); };
+    Button1->OnClick = [this] { Button1Click(); };
+    Button2->OnClick = [this] { Button2Click(); };
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormShow() {
+    const std::u16string exeName = App().ExeName();
+    AppPath = ui::FolderOf(exeName);
+    DatFile = ui::WithExtension(exeName, u".dat");
+    OpenDatFile();
+    LabelM->SetCaption(u"");
+    OKflag = true;
+    JG = std::make_unique<DazIvuve::TJGdata>();
+    JG->OpenTempFile(AppPath + std::u16string(kExchangeFile));
+    JG->S_Init();
+    Close();
+}
+
+void TForm1::FormClose() {
+    if (OKflag) {
+        const std::u16string exchangeFile = AppPath + std::u16string(kExchangeFile);
+        Memo1->Clear();
+        try {
+            if (App().GetClipboard().HasText()) {
+                Memo1->PasteFromClipboard();
+            }
+        } catch (...) {
+            // A clipboard that cannot be read counts as one without text: the answer is
+            // made of what reached the memo.
+        }
+        const std::u16string text = Memo1->Text();
+        if (MyFunc::StripBlanks(text).empty()) {
+            // FormShow may have stopped before JG was made; the answer is then the one a
+            // host file that cannot be read gives.
+            if (!JG) {
+                JG = std::make_unique<DazIvuve::TJGdata>();
+            }
+            JG->S_Comment(kNoClipboardData);
+            JG->SaveTempFile(exchangeFile);
+        } else {
+            // A failed save leaves the host's file as it was; the host then reads no answer.
+            Memo1->SaveToFile(exchangeFile);
+        }
+        Memo1->Clear();
+    }
+    JG.reset();
+    SaveDatFile();
+}
+
+void TForm1::Button1Click() {
+    OKflag = true;
+    Close();
+}
+
+void TForm1::Button2Click() {
+    OKflag = false;
+    Close();
+}
+
+void TForm1::OpenDatFile() {
+    SetLeft(kDefaultPlacement.left);
+    SetTop(kDefaultPlacement.top);
+    SetWidth(kDefaultPlacement.width);
+    SetHeight(kDefaultPlacement.height);
+    if (!MyFunc::FileThere(DatFile)) {
+        return;
+    }
+    const auto lines = platform::LoadTextLines(DatFile);
+    if (!lines) {
+        return;
+    }
+    const std::size_t count = lines->size();
+    if (count > 0) {
+        SetLeft(MyFunc::StrInt((*lines)[0]));
+    }
+    if (count > 1) {
+        SetTop(MyFunc::StrInt((*lines)[1]));
+    }
+    if (count > 2) {
+        SetWidth(MyFunc::StrInt((*lines)[2]));
+    }
+    if (count > 3) {
+        SetHeight(MyFunc::StrInt((*lines)[3]));
+    }
+}
+
+void TForm1::SaveDatFile() {
+    std::string bytes = "\xEF\xBB\xBF";
+    for (const int32_t value : {Left(), Top(), Width(), Height()}) {
+        platform::AppendUtf8(MyFunc::IntStr(value), bytes);
+        bytes += "\r\n";
+    }
+    if (!platform::ReplaceFile(DatFile, bytes) && MyFunc::FileThere(DatFile)) {
+        MyFunc::FileRemove(DatFile);
+    }
+}
