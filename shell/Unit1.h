@@ -11,7 +11,7 @@
 #include "platform/ui/Application.h"
 
 class TForm1 : public platform::ui::Form {
-public:
+  public:
     // Builds the form and its controls from the form's description.
     explicit TForm1(platform::ui::Application& app);
     ~TForm1() override;
@@ -36,12 +36,12 @@ public:
     // Cancel: close without writing any answer.
     void Button2Click();
 
-private:
+  private:
     std::u16string AppPath;  // folder of the executable, ending in its separator
     std::u16string DatFile;  // the placement file
     bool OKflag{};           // closing hands the clipboard text back to the host
 
-public:
+  public:
     std::unique_ptr<DazIvuve::TJGdata> JG;  // from FormShow until FormClose
 
     // Places the form at 50, 50 with the size 320 x 240, then takes left, top, width and

@@ -17,7 +17,7 @@
 namespace platform::ui {
 
 class Application {
-public:
+  public:
     virtual ~Application() = default;
 
     virtual void Initialize() = 0;

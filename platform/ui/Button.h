@@ -16,7 +16,7 @@ struct ButtonDesc {
 };
 
 class Button : public Control {
-public:
+  public:
     std::function<void()> OnClick;
 
     // Raises OnClick, as a press of the button does. An exception of the handler ends the

@@ -4,7 +4,7 @@
 namespace platform::ui {
 
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     // True when the clipboard offers text in the plain-text format.
     virtual bool HasText() const = 0;

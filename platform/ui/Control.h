@@ -31,14 +31,14 @@ struct Colour {
 };
 
 class Control {
-public:
+  public:
     virtual ~Control() = default;
 };
 
 // A control that holds other controls: the client area of a form, or a panel. Controls take
 // the tab order in which they are created.
 class Container {
-public:
+  public:
     virtual ~Container() = default;
 };
 

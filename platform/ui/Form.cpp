@@ -9,10 +9,18 @@ Form::Form(Application& app, const FormDesc& desc)
 
 Form::~Form() = default;
 
-int32_t Form::Left() const { return window_->Bounds().left; }
-int32_t Form::Top() const { return window_->Bounds().top; }
-int32_t Form::Width() const { return window_->Bounds().width; }
-int32_t Form::Height() const { return window_->Bounds().height; }
+int32_t Form::Left() const {
+    return window_->Bounds().left;
+}
+int32_t Form::Top() const {
+    return window_->Bounds().top;
+}
+int32_t Form::Width() const {
+    return window_->Bounds().width;
+}
+int32_t Form::Height() const {
+    return window_->Bounds().height;
+}
 
 void Form::SetLeft(int32_t left) {
     Rect bounds = window_->Bounds();

@@ -29,18 +29,18 @@ struct FormDesc {
 
 // What a backend's window reports to its form.
 class FormEvents {
-public:
+  public:
     // The user, or the form itself, asked the window to close. Called before the window is
     // destroyed and before the close request returns.
     virtual void CloseRequested() = 0;
 
-protected:
+  protected:
     ~FormEvents() = default;
 };
 
 // A backend's top-level window: the client area holds the form's first controls.
 class FormWindow : public Container {
-public:
+  public:
     // Outer rectangle of the window in screen pixels, frame and caption included.
     virtual Rect Bounds() const = 0;
     virtual void SetBounds(const Rect& bounds) = 0;
@@ -53,7 +53,7 @@ public:
 };
 
 class Form : private FormEvents {
-public:
+  public:
     Form(Application& app, const FormDesc& desc);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -84,7 +84,7 @@ public:
 
     FormWindow& Window() { return *window_; }
 
-protected:
+  protected:
     Application& App() { return app_; }
     // Keeps a control of the form until the form is destroyed; returns it.
     template <class T>
@@ -94,7 +94,7 @@ protected:
         return raw;
     }
 
-private:
+  private:
     void CloseRequested() override;
 
     Application& app_;

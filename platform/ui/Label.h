@@ -17,7 +17,7 @@ struct LabelDesc {
 };
 
 class Label : public Control {
-public:
+  public:
     virtual std::u16string Caption() const = 0;
     virtual void SetCaption(std::u16string_view caption) = 0;
 };

@@ -15,7 +15,7 @@ struct MemoDesc {
 };
 
 class Memo : public Control {
-public:
+  public:
     // Empties the text box.
     virtual void Clear() = 0;
     // Inserts the clipboard's text at the caret, as the platform's text box pastes: how line

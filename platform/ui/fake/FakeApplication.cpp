@@ -7,12 +7,17 @@
 
 namespace platform::ui::fake {
 
-std::string Quoted(std::u16string_view text) { return "\"" + EncodeUtf8(text) + "\""; }
+std::string Quoted(std::u16string_view text) {
+    std::string quoted(1, '"');
+    AppendUtf8(text, quoted);
+    quoted += '"';
+    return quoted;
+}
 
 namespace {
 
 class FakeFormWindow final : public FormWindow {
-public:
+  public:
     FakeFormWindow(FakeApplication& app, const FormDesc& desc, FormEvents& events)
         : app_(app), events_(events), bounds_{0, 0, desc.clientWidth, desc.clientHeight} {}
 
@@ -37,7 +42,7 @@ public:
         app_.WindowDestroyed(*this);
     }
 
-private:
+  private:
     FakeApplication& app_;
     FormEvents& events_;
     Rect bounds_;
@@ -47,7 +52,7 @@ private:
 class FakePanel final : public Panel {};
 
 class FakeLabel final : public Label {
-public:
+  public:
     FakeLabel(FakeApplication& app, std::u16string caption)
         : app_(app), caption_(std::move(caption)) {}
 
@@ -58,13 +63,13 @@ public:
         caption_ = caption;
     }
 
-private:
+  private:
     FakeApplication& app_;
     std::u16string caption_;
 };
 
 class FakeMemo final : public Memo {
-public:
+  public:
     explicit FakeMemo(FakeApplication& app) : app_(app) {}
 
     void Clear() override {
@@ -85,24 +90,24 @@ public:
         return text_;
     }
 
-private:
+  private:
     FakeApplication& app_;
     std::u16string text_;
 };
 
 class FakeButton final : public Button {
-public:
+  public:
     explicit FakeButton(FakeApplication& app) : app_(app) {}
     ~FakeButton() override { app_.Forget(*this); }
 
-private:
+  private:
     FakeApplication& app_;
 };
 
 }  // namespace
 
 class FakeApplication::FakeClipboard final : public Clipboard {
-public:
+  public:
     explicit FakeClipboard(FakeApplication& app) : app_(app) {}
 
     bool HasText() const override {
@@ -110,7 +115,7 @@ public:
         return app_.ClipboardText().has_value();
     }
 
-private:
+  private:
     FakeApplication& app_;
 };
 
@@ -136,7 +141,9 @@ void FakeApplication::WindowDestroyed(const FormWindow& window) {
     }
 }
 
-void FakeApplication::Initialize() { Record("initialize"); }
+void FakeApplication::Initialize() {
+    Record("initialize");
+}
 
 void FakeApplication::SetMainFormOnTaskBar(bool onTaskBar) {
     Record(std::string("main form on taskbar ") + (onTaskBar ? "yes" : "no"));
@@ -180,7 +187,9 @@ std::u16string FakeApplication::ExeName() const {
     return exeName_;
 }
 
-Clipboard& FakeApplication::GetClipboard() { return *clipboard_; }
+Clipboard& FakeApplication::GetClipboard() {
+    return *clipboard_;
+}
 
 std::unique_ptr<FormWindow> FakeApplication::CreateFormWindow(const FormDesc& desc,
                                                               FormEvents& events) {

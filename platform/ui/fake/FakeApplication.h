@@ -16,7 +16,7 @@ namespace platform::ui::fake {
 enum class Key { Enter, Escape };
 
 class FakeApplication final : public Application {
-public:
+  public:
     FakeApplication();
     ~FakeApplication() override;
 
@@ -46,8 +46,7 @@ public:
     void Run(Form& mainForm) override;
     std::u16string ExeName() const override;
     Clipboard& GetClipboard() override;
-    std::unique_ptr<FormWindow> CreateFormWindow(const FormDesc& desc,
-                                                 FormEvents& events) override;
+    std::unique_ptr<FormWindow> CreateFormWindow(const FormDesc& desc, FormEvents& events) override;
     std::unique_ptr<Panel> CreatePanel(Container& parent, const PanelDesc& desc) override;
     std::unique_ptr<Label> CreateLabel(Container& parent, const LabelDesc& desc) override;
     std::unique_ptr<Memo> CreateMemo(Container& parent, const MemoDesc& desc) override;
@@ -58,7 +57,7 @@ public:
     void Forget(const Button& button);
     void WindowDestroyed(const FormWindow& window);
 
-private:
+  private:
     struct Input {
         enum class Kind { Key, CloseBox } kind;
         Key key;

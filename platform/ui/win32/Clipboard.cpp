@@ -21,7 +21,9 @@ bool OpenClipboardPatiently(HWND owner) {
 
 }  // namespace
 
-bool ClipboardHasText() { return IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE; }
+bool ClipboardHasText() {
+    return IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE;
+}
 
 std::optional<std::u16string> ReadClipboardText(HWND owner) {
     if (!OpenClipboardPatiently(owner)) {

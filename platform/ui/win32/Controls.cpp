@@ -12,10 +12,10 @@ namespace {
 
 HWND CreateChild(Win32Container& parent, const wchar_t* windowClass, std::u16string_view text,
                  DWORD style, DWORD exStyle, const Rect& bounds, int id) {
-    HWND hwnd = CreateWindowExW(exStyle, windowClass, Wide(text).c_str(), WS_CHILD | WS_VISIBLE | style,
-                                bounds.left, bounds.top, bounds.width, bounds.height,
-                                parent.Hwnd(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                GetModuleHandleW(nullptr), nullptr);
+    HWND hwnd = CreateWindowExW(
+        exStyle, windowClass, Wide(text).c_str(), WS_CHILD | WS_VISIBLE | style, bounds.left,
+        bounds.top, bounds.width, bounds.height, parent.Hwnd(),
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (hwnd == nullptr) {
         throw std::runtime_error("CreateWindowExW failed");
     }
@@ -31,7 +31,9 @@ Win32Label::Win32Label(Win32Container& parent, const LabelDesc& desc) {
     parent.Adopt(hwnd_, desc.align, desc.height);
 }
 
-std::u16string Win32Label::Caption() const { return WindowText(hwnd_); }
+std::u16string Win32Label::Caption() const {
+    return WindowText(hwnd_);
+}
 
 void Win32Label::SetCaption(std::u16string_view caption) {
     SetWindowTextW(hwnd_, Wide(caption).c_str());
@@ -56,7 +58,9 @@ Win32Memo::Win32Memo(Win32Container& parent, const MemoDesc& desc) {
     parent.Adopt(hwnd_, desc.align, 0);
 }
 
-void Win32Memo::Clear() { SetWindowTextW(hwnd_, L""); }
+void Win32Memo::Clear() {
+    SetWindowTextW(hwnd_, L"");
+}
 
 void Win32Memo::PasteFromClipboard() {
     // What the edit control's own WM_PASTE does, replacing the selection with the clipboard
@@ -67,7 +71,9 @@ void Win32Memo::PasteFromClipboard() {
     }
 }
 
-std::u16string Win32Memo::Text() const { return WindowText(hwnd_); }
+std::u16string Win32Memo::Text() const {
+    return WindowText(hwnd_);
+}
 
 Win32Button::Win32Button(Win32Container& parent, const ButtonDesc& desc) {
     Win32FormWindow& form = parent.OwnerForm();

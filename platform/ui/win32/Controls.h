@@ -12,29 +12,29 @@
 namespace platform::ui::win32 {
 
 class Win32Label final : public Label {
-public:
+  public:
     Win32Label(Win32Container& parent, const LabelDesc& desc);
     std::u16string Caption() const override;
     void SetCaption(std::u16string_view caption) override;
 
-private:
+  private:
     HWND hwnd_;
 };
 
 // A multi-line EDIT control without a text limit.
 class Win32Memo final : public Memo {
-public:
+  public:
     Win32Memo(Win32Container& parent, const MemoDesc& desc);
     void Clear() override;
     void PasteFromClipboard() override;
     std::u16string Text() const override;
 
-private:
+  private:
     HWND hwnd_;
 };
 
 class Win32Button final : public Button {
-public:
+  public:
     Win32Button(Win32Container& parent, const ButtonDesc& desc);
 };
 

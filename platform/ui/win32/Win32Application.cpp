@@ -12,7 +12,7 @@
 namespace platform::ui::win32 {
 
 class Win32Application::SystemClipboard final : public Clipboard {
-public:
+  public:
     bool HasText() const override { return ClipboardHasText(); }
 };
 
@@ -20,7 +20,9 @@ Win32Application::Win32Application() : clipboard_(std::make_unique<SystemClipboa
 
 Win32Application::~Win32Application() = default;
 
-void Win32Application::Initialize() { Win32Window::RegisterClasses(); }
+void Win32Application::Initialize() {
+    Win32Window::RegisterClasses();
+}
 
 void Win32Application::Run(Form& mainForm) {
     auto& window = dynamic_cast<Win32FormWindow&>(mainForm.Window());
@@ -39,7 +41,8 @@ void Win32Application::Run(Form& mainForm) {
 std::u16string Win32Application::ExeName() const {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0) {
             return {};
         }
@@ -51,7 +54,9 @@ std::u16string Win32Application::ExeName() const {
     }
 }
 
-Clipboard& Win32Application::GetClipboard() { return *clipboard_; }
+Clipboard& Win32Application::GetClipboard() {
+    return *clipboard_;
+}
 
 std::unique_ptr<FormWindow> Win32Application::CreateFormWindow(const FormDesc& desc,
                                                                FormEvents& events) {
@@ -70,8 +75,7 @@ std::unique_ptr<Memo> Win32Application::CreateMemo(Container& parent, const Memo
     return std::make_unique<Win32Memo>(dynamic_cast<Win32Container&>(parent), desc);
 }
 
-std::unique_ptr<Button> Win32Application::CreateButton(Container& parent,
-                                                       const ButtonDesc& desc) {
+std::unique_ptr<Button> Win32Application::CreateButton(Container& parent, const ButtonDesc& desc) {
     return std::make_unique<Win32Button>(dynamic_cast<Win32Container&>(parent), desc);
 }
 

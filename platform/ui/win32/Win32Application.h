@@ -10,7 +10,7 @@
 namespace platform::ui::win32 {
 
 class Win32Application final : public Application {
-public:
+  public:
     Win32Application();
     ~Win32Application() override;
 
@@ -27,14 +27,13 @@ public:
     Clipboard& GetClipboard() override;
 
     // Throws std::runtime_error when a window cannot be created.
-    std::unique_ptr<FormWindow> CreateFormWindow(const FormDesc& desc,
-                                                 FormEvents& events) override;
+    std::unique_ptr<FormWindow> CreateFormWindow(const FormDesc& desc, FormEvents& events) override;
     std::unique_ptr<Panel> CreatePanel(Container& parent, const PanelDesc& desc) override;
     std::unique_ptr<Label> CreateLabel(Container& parent, const LabelDesc& desc) override;
     std::unique_ptr<Memo> CreateMemo(Container& parent, const MemoDesc& desc) override;
     std::unique_ptr<Button> CreateButton(Container& parent, const ButtonDesc& desc) override;
 
-private:
+  private:
     class SystemClipboard;
 
     bool onTaskBar_{};

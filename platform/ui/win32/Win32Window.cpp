@@ -9,7 +9,9 @@ namespace platform::ui::win32 {
 
 namespace {
 
-COLORREF ToColorRef(Colour c) { return RGB(c.red, c.green, c.blue); }
+COLORREF ToColorRef(Colour c) {
+    return RGB(c.red, c.green, c.blue);
+}
 
 }  // namespace
 
@@ -56,7 +58,8 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK Win32Window::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self =
+            static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->hwnd_ = hwnd;
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
@@ -77,9 +80,13 @@ LRESULT CALLBACK Win32Window::Procedure(HWND hwnd, UINT message, WPARAM wParam, 
 Win32Container::Win32Container(Colour colour)
     : colour_(ToColorRef(colour)), brush_(CreateSolidBrush(colour_)) {}
 
-Win32Container::~Win32Container() { DeleteObject(brush_); }
+Win32Container::~Win32Container() {
+    DeleteObject(brush_);
+}
 
-HFONT Win32Container::Font() { return OwnerForm().FontHandle(); }
+HFONT Win32Container::Font() {
+    return OwnerForm().FontHandle();
+}
 
 void Win32Container::Adopt(HWND child, Align align, int32_t height) {
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
@@ -149,21 +156,20 @@ LRESULT Win32Container::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 Win32FormWindow::Win32FormWindow(const FormDesc& desc, FormEvents& events, bool onTaskBar)
     : Win32Container(desc.colour), events_(events) {
-    font_ = CreateFontW(-desc.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                        Wide(desc.fontName).c_str());
+    font_ = CreateFontW(-desc.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_DONTCARE, Wide(desc.fontName).c_str());
     const DWORD style =
         WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | (desc.minimiseBox ? WS_MINIMIZEBOX : 0);
     const DWORD exStyle = WS_EX_CONTROLPARENT | (onTaskBar ? WS_EX_APPWINDOW : 0);
     RECT outer{0, 0, desc.clientWidth, desc.clientHeight};
     AdjustWindowRectEx(&outer, style, FALSE, exStyle);
-    CreateHwnd(exStyle, kFormClass, Wide(desc.caption).c_str(), style, CW_USEDEFAULT,
-               CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr);
+    CreateHwnd(exStyle, kFormClass, Wide(desc.caption).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
+               outer.right - outer.left, outer.bottom - outer.top, nullptr);
     if (!desc.iconName.empty()) {
         const std::wstring name = Wide(desc.iconName);
         const HINSTANCE instance = GetModuleHandleW(nullptr);
-        for (const auto [which, metric] :
+        for (const auto& [which, metric] :
              {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
             const int size = GetSystemMetrics(metric);
             HANDLE icon = LoadImageW(instance, name.c_str(), IMAGE_ICON, size, size, LR_SHARED);

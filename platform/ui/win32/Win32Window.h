@@ -20,7 +20,7 @@ class Win32FormWindow;
 // A window of one of our classes; its window procedure reaches the object through the
 // window's user data.
 class Win32Window {
-public:
+  public:
     virtual ~Win32Window();
     Win32Window(const Win32Window&) = delete;
     Win32Window& operator=(const Win32Window&) = delete;
@@ -31,14 +31,14 @@ public:
     static constexpr const wchar_t* kFormClass = L"k316.Form";
     static constexpr const wchar_t* kPanelClass = L"k316.Panel";
 
-protected:
+  protected:
     Win32Window() = default;
     // Creates the window with this object behind it; throws std::runtime_error on failure.
-    void CreateHwnd(DWORD exStyle, const wchar_t* windowClass, const wchar_t* text,
-                    DWORD style, int x, int y, int width, int height, HWND parent);
+    void CreateHwnd(DWORD exStyle, const wchar_t* windowClass, const wchar_t* text, DWORD style,
+                    int x, int y, int width, int height, HWND parent);
     virtual LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
-private:
+  private:
     static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND hwnd_{};
@@ -46,7 +46,7 @@ private:
 
 // A window that holds controls.
 class Win32Container : public Win32Window {
-public:
+  public:
     ~Win32Container() override;
 
     virtual Win32FormWindow& OwnerForm() = 0;
@@ -54,11 +54,11 @@ public:
     // Places child by align inside this window from now on.
     void Adopt(HWND child, Align align, int32_t height);
 
-protected:
+  protected:
     explicit Win32Container(Colour colour);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-private:
+  private:
     struct Child {
         HWND hwnd;
         Align align;
@@ -73,7 +73,7 @@ private:
 };
 
 class Win32FormWindow final : public platform::ui::FormWindow, public Win32Container {
-public:
+  public:
     Win32FormWindow(const FormDesc& desc, FormEvents& events, bool onTaskBar);
     ~Win32FormWindow() override;
 
@@ -91,10 +91,10 @@ public:
     int NewControlId() { return nextId_++; }
     void AddButton(int id, Button& button, bool isDefault);
 
-protected:
+  protected:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-private:
+  private:
     FormEvents& events_;
     HFONT font_{};
     mutable Rect last_{};
@@ -105,12 +105,12 @@ private:
 };
 
 class Win32Panel final : public Panel, public Win32Container {
-public:
+  public:
     Win32Panel(Win32Container& parent, const PanelDesc& desc);
 
     Win32FormWindow& OwnerForm() override { return form_; }
 
-private:
+  private:
     Win32FormWindow& form_;
 };
 
