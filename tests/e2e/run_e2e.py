@@ -7,7 +7,9 @@ fresh folder with the files the host would leave there, puts its text on the X c
 leaves the clipboard without owner), runs the exe and compares the bytes of JWC_TEMP.TXT and of
 the placement file k316.dat.
 
-Usage: run_e2e.py --exe path/to/k316.exe [unittest options]
+Usage: run_e2e.py --exe path/to/k316.exe [--ui-tests path/to/win32_ui_tests.exe]
+                  [unittest options]
+--ui-tests also runs the GoogleTest program of the Win32 window, which needs the display.
 A missing Wine, Xvfb or xclip fails the run; nothing is skipped.
 """
 import argparse
@@ -22,6 +24,7 @@ import unittest
 from pathlib import Path
 
 EXE = None      # set by main()
+UI_TESTS = None  # the Win32 window tests, when given
 SESSION = None  # the Xvfb display and the Wine prefix of this run
 
 MARK = b"\xef\xbb\xbf"
@@ -64,9 +67,11 @@ class Session:
 
     def _start_xvfb(self):
         read_end, write_end = os.pipe()
+        # -noreset: between two cases no client is left, and a server that resets then
+        # refuses the next client for a moment.
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-             "-nolisten", "tcp"],
+             "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""
@@ -239,14 +244,29 @@ class Placement(K316Case):
         self.assertEqual(self.read("k316.dat"), MARK + b"30\r\n40\r\n320\r\n240\r\n")
 
 
+class Win32Window(unittest.TestCase):
+    def test_window_controls_dialog_keys_and_memo(self):
+        if UI_TESTS is None:
+            self.skipTest("no --ui-tests given")
+        SESSION.wait_for_wine()
+        result = subprocess.run(["wine", str(UI_TESTS)], env=SESSION.env, cwd=SESSION.root,
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
+        output = result.stdout.decode("utf-8", "replace")
+        self.assertEqual(result.returncode, 0, output)
+        print("e2e: " + output.strip().splitlines()[-1], file=sys.stderr)
+
+
 def main():
-    global EXE
+    global EXE, UI_TESTS
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--exe", required=True, type=Path)
+    parser.add_argument("--ui-tests", type=Path)
     args, rest = parser.parse_known_args()
     EXE = args.exe.resolve()
-    if not EXE.is_file():
-        parser.error(f"no such file: {EXE}")
+    for exe in (EXE, args.ui_tests):
+        if exe is not None and not exe.is_file():
+            parser.error(f"no such file: {exe}")
+    UI_TESTS = args.ui_tests.resolve() if args.ui_tests else None
     unittest.main(argv=[sys.argv[0], "-v"] + rest)
 
 

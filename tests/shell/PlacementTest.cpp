@@ -1,6 +1,7 @@
 // The window placement file beside the executable: read when the form is shown, written when
 // it closes, with the form's left, top, width and height.
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "shell/Program.h"
@@ -14,6 +15,10 @@ struct PlacementCase {
     std::optional<std::string> file;  // nothing: no placement file at start
     std::string written;              // the file after the run
 };
+
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const PlacementCase kPlacementCases[] = {
     {"NoFile", std::nullopt,

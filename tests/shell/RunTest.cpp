@@ -1,6 +1,7 @@
 // The order of events of a run, and the answer that the run hands back to the host.
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ struct HandBackCase {
     std::optional<std::u16string> clipboard;
     std::string answer;
 };
+
+void PrintTo(const HandBackCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const HandBackCase kHandBackCases[] = {
     {"TwoLinesHostWithoutMark", "hq\r\n", u"10 20\r\n30 40",

@@ -78,9 +78,11 @@ std::u16string Win32Memo::Text() const {
 Win32Button::Win32Button(Win32Container& parent, const ButtonDesc& desc) {
     Win32FormWindow& form = parent.OwnerForm();
     const int id = desc.isCancel ? IDCANCEL : desc.isDefault ? IDOK : form.NewControlId();
-    const DWORD style = WS_TABSTOP | (desc.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+    // BS_NOTIFY: the form learns when a button takes the focus and becomes the default.
+    const DWORD style =
+        WS_TABSTOP | BS_NOTIFY | (desc.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     HWND hwnd = CreateChild(parent, L"BUTTON", desc.caption, style, 0, desc.bounds, id);
-    form.AddButton(id, *this, desc.isDefault);
+    form.AddButton(id, hwnd, *this, desc.isDefault);
     parent.Adopt(hwnd, Align::None, 0);
 }
 

@@ -146,6 +146,12 @@ LRESULT Win32Container::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 return SendMessageW(OwnerForm().Hwnd(), message, wParam, lParam);
             }
             break;
+        case WM_CLOSE:
+            // A multi-line edit control that is driven like a dialog's asks its parent to
+            // close when Esc is pressed in it; for the form that is its Esc key, not the end
+            // of the panel.
+            SendMessageW(OwnerForm().Hwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            return 0;
         default:
             break;
     }
@@ -221,11 +227,27 @@ void Win32FormWindow::Close() {
     }
 }
 
-void Win32FormWindow::AddButton(int id, Button& button, bool isDefault) {
-    buttons_[id] = &button;
+void Win32FormWindow::AddButton(int id, HWND hwnd, Button& button, bool isDefault) {
+    buttons_[id] = ButtonEntry{hwnd, &button};
     if (isDefault) {
+        formDefaultId_ = id;
         defaultId_ = id;
     }
+}
+
+void Win32FormWindow::MakeDefault(int id) {
+    if (id == defaultId_) {
+        return;
+    }
+    const auto old = buttons_.find(defaultId_);
+    if (old != buttons_.end()) {
+        SendMessageW(old->second.hwnd, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    }
+    const auto now = buttons_.find(id);
+    if (now != buttons_.end()) {
+        SendMessageW(now->second.hwnd, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    }
+    defaultId_ = id;
 }
 
 LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -242,15 +264,26 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case DM_GETDEFID:
             return defaultId_ != 0 ? MAKELRESULT(defaultId_, DC_HASDEFID) : 0;
-        case WM_COMMAND:
-            if (HIWORD(wParam) == BN_CLICKED) {
-                const auto it = buttons_.find(LOWORD(wParam));
-                if (it != buttons_.end()) {
-                    it->second->Click();
-                }
-                return 0;
+        case WM_COMMAND: {
+            const auto it = buttons_.find(LOWORD(wParam));
+            if (it == buttons_.end()) {
+                break;
             }
-            break;
+            switch (HIWORD(wParam)) {
+                case BN_CLICKED:
+                    it->second.button->Click();
+                    break;
+                case BN_SETFOCUS:
+                    MakeDefault(it->first);
+                    break;
+                case BN_KILLFOCUS:
+                    MakeDefault(formDefaultId_);
+                    break;
+                default:
+                    break;
+            }
+            return 0;
+        }
         default:
             break;
     }

@@ -89,7 +89,7 @@ class Win32FormWindow final : public platform::ui::FormWindow, public Win32Conta
     // A control id for a new child; the default and the cancel button get the ids that the
     // dialog keys send.
     int NewControlId() { return nextId_++; }
-    void AddButton(int id, Button& button, bool isDefault);
+    void AddButton(int id, HWND hwnd, Button& button, bool isDefault);
 
   protected:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -100,8 +100,17 @@ class Win32FormWindow final : public platform::ui::FormWindow, public Win32Conta
     mutable Rect last_{};
     bool main_{};
     int nextId_{100};
+    // As in a dialog box, a focused button is the one that Enter presses; otherwise the
+    // form's default button is.
+    void MakeDefault(int id);
+
+    struct ButtonEntry {
+        HWND hwnd;
+        Button* button;
+    };
+    int formDefaultId_{};
     int defaultId_{};
-    std::map<int, Button*> buttons_;
+    std::map<int, ButtonEntry> buttons_;
 };
 
 class Win32Panel final : public Panel, public Win32Container {
