@@ -187,6 +187,28 @@ TEST_F(Form1Window, ThePlacementFollowsTheFormWhenItIsResized) {
     EXPECT_EQ(PlaceOf(GetParent(button1)), (ui::Rect{0, client.bottom - 41, client.right, 41}));
 }
 
+TEST_F(Form1Window, AMinimisedFormKeepsItsNormalPlacement) {
+    form->SetLeft(70);
+    form->SetTop(80);
+    form->SetWidth(330);
+    form->SetHeight(250);
+    ShowWindow(hwnd, SW_SHOWMINNOACTIVE);
+    ASSERT_TRUE(IsIconic(hwnd));
+    EXPECT_EQ((ui::Rect{form->Left(), form->Top(), form->Width(), form->Height()}),
+              (ui::Rect{70, 80, 330, 250}));
+}
+
+// Windows keeps a top-level window at least as large as its caption needs, so a placement
+// line read as 0 gives the system's smallest window, not 0.
+TEST_F(Form1Window, TheSystemKeepsAMinimumSize) {
+    form->SetWidth(0);
+    form->SetHeight(0);
+    RecordProperty("smallest",
+                   std::to_string(form->Width()) + "x" + std::to_string(form->Height()));
+    EXPECT_GT(form->Width(), 0);
+    EXPECT_GT(form->Height(), 0);
+}
+
 TEST_F(Form1Window, ColoursAndFont) {
     const HWND panel1 = GetParent(memo);
     const HDC dc = GetDC(label);

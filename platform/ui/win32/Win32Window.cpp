@@ -195,10 +195,20 @@ Win32FormWindow::~Win32FormWindow() {
 }
 
 Rect Win32FormWindow::Bounds() const {
-    RECT r{};
-    if (Hwnd() != nullptr && GetWindowRect(Hwnd(), &r)) {
-        last_ = Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    if (Hwnd() == nullptr) {
+        return last_;
     }
+    RECT r{};
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    // A minimised window's rectangle is its icon's, far off the screen; the place to remember
+    // is the one it is restored to.
+    if (IsIconic(Hwnd()) && GetWindowPlacement(Hwnd(), &placement)) {
+        r = placement.rcNormalPosition;
+    } else if (!GetWindowRect(Hwnd(), &r)) {
+        return last_;
+    }
+    last_ = Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
     return last_;
 }
 
