@@ -81,7 +81,7 @@ int32_t CheckNoLineBreaks(const DazIvuve::TJGdata& jg, int32_t from) {
     return n;
 }
 
-void CheckLists(const DazIvuve::TJGdata& jg) {
+void CheckLists(const DazIvuve::TJGdata& jg, bool orderOfItsOwn) {
     CheckGrowth("t_Mem", jg.t_MemN, jg.t_Mem);
     CheckGrowth("EntNo", jg.EntN, jg.EntNo);
     const std::array<int32_t, 16> counters = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN,
@@ -103,6 +103,9 @@ void CheckLists(const DazIvuve::TJGdata& jg) {
     CheckGrowth("EntSldE", jg.EntSldEN, jg.EntSldE);
     CheckGrowth("EntSldO", jg.EntSldON, jg.EntSldO);
     CheckGrowth("EntSldG", jg.EntSldGN, jg.EntSldG);
+    if (!orderOfItsOwn) {
+        return;
+    }
     // Every stored entity has exactly one order entry, and the entries of one kind name its
     // list in storing order: 0, 1, 2, ...
     std::array<int32_t, 16> seen{};

@@ -19,8 +19,10 @@ const std::filesystem::path& ScratchFolder();
 int32_t CheckNoLineBreaks(const DazIvuve::TJGdata& jg, int32_t from);
 
 // Aborts unless the counters and lengths of the output buffer, the order list and the entity
-// lists agree with their growth in blocks of 1000 and every order entry names a stored entity.
-void CheckLists(const DazIvuve::TJGdata& jg);
+// lists agree with their growth in blocks of 1000 and, unless the caller appended order
+// entries of its own with SetEntNo (which checks nothing), every stored entity has exactly one
+// order entry.
+void CheckLists(const DazIvuve::TJGdata& jg, bool orderOfItsOwn = true);
 
 // Saves the answer of jg under name in the scratch folder, aborts unless the file reads back
 // as the buffered lines (each as its encoding gives it back), reads it again as an exchange

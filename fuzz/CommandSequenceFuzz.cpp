@@ -157,6 +157,7 @@ void ReadHostFile(TJGdata& jg, FuzzedDataProvider& in) {
 }
 
 bool escHeld = false;
+bool orderForged = false;  // SetEntNo appended entries that name no stored entity
 
 // Runs one operation; true when it may have emptied the output buffer.
 bool RunOne(TJGdata& jg, FuzzedDataProvider& in) {
@@ -171,7 +172,7 @@ bool RunOne(TJGdata& jg, FuzzedDataProvider& in) {
     } else {                                                                    \
         jg.call(__VA_ARGS__);                                                   \
     }
-    switch (in.ConsumeIntegralInRange(0, 69)) {
+    switch (in.ConsumeIntegralInRange(0, 70)) {
         case 0:
             jg.S_Init();
             break;
@@ -472,11 +473,19 @@ bool RunOne(TJGdata& jg, FuzzedDataProvider& in) {
             break;
         case 67:
             jg.DataInit();
+            orderForged = false;
             return true;
         case 68:
             jg.DataFree();
             jg.DataInit();
+            orderForged = false;
             return true;
+        case 69: {
+            const int32_t yn = I;
+            jg.SetEntNo(yn, I);
+            orderForged = true;
+            break;
+        }
         default:
             escHeld = true;
             return false;  // held for the next operation only
@@ -499,13 +508,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     escHeld = false;
+    orderForged = false;
     TJGdata jg;
     jg.S_Init();
     int32_t checked = 0;
     while (in.remaining_bytes() > 0) {
         const bool emptied = RunOne(jg, in);
         checked = k316fuzz::CheckNoLineBreaks(jg, emptied ? 0 : checked);
-        k316fuzz::CheckLists(jg);
+        k316fuzz::CheckLists(jg, !orderForged);
     }
     k316fuzz::CheckAnswerReadsBack(jg, "answer.txt");
     return 0;
