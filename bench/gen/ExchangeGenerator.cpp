@@ -31,9 +31,24 @@ uint64_t ExchangeGenerator::Random() {
     return state_ * 0x2545F4914F6CDD1Dull;
 }
 
+void ExchangeGenerator::NextEntity() {
+    computed_ = options_.coordinates == GenCoordinates::Computed && Random() % 4 != 0;
+}
+
 double ExchangeGenerator::Coordinate() {
-    // Millimetres with three decimals, as drawings mostly hold.
-    return static_cast<double>(static_cast<int64_t>(Random() % 2000000) - 1000000) / 1000.0;
+    const double typed =
+        static_cast<double>(static_cast<int64_t>(Random() % 2000000) - 1000000) / 1000.0;
+    if (!computed_) {
+        return typed;  // millimetres with three decimals, as a user types them
+    }
+    // A typed point moved by an arbitrary fraction, as a rotation or an intersection leaves it:
+    // FloatStr then writes 15 significant digits.
+    return typed + static_cast<double>(Random() >> 11) * 0x1p-53;
+}
+
+double ExchangeGenerator::Offset(uint64_t hundredths) {
+    const double offset = static_cast<double>(Random() % hundredths) / 100.0;
+    return computed_ ? offset + static_cast<double>(Random() >> 11) * 0x1p-53 : offset;
 }
 
 void ExchangeGenerator::Number(std::u16string& out, double value) {
@@ -68,6 +83,7 @@ void ExchangeGenerator::Header(std::u16string& out) {
 
 void ExchangeGenerator::Record(std::u16string& out) {
     const uint64_t pick = Random() % 100;
+    NextEntity();
     if (pick < 40) {  // coordinate line
         for (int i = 0; i < 4; ++i) {
             if (i > 0) {
@@ -111,8 +127,8 @@ void ExchangeGenerator::Record(std::u16string& out) {
         out += u"pl\r\n";
         double x = Coordinate(), y = Coordinate();
         for (int s = 0; s < 10; ++s) {
-            const double nx = x + static_cast<double>(Random() % 10000) / 100.0;
-            const double ny = y + static_cast<double>(Random() % 10000) / 100.0;
+            const double nx = x + Offset(10000);
+            const double ny = y + Offset(10000);
             MyFunc::AppendFloatStr(out, x);
             Number(out, y);
             Number(out, nx);
@@ -125,7 +141,7 @@ void ExchangeGenerator::Record(std::u16string& out) {
         lines_ += 12;
     } else if (pick < 94) {  // dimension
         const double x = Coordinate(), y = Coordinate();
-        const double length = static_cast<double>(Random() % 900000) / 100.0 + 10.0;
+        const double length = Offset(900000) + 10.0;
         out += u"msg\r\n";
         MyFunc::AppendFloatStr(out, x);
         Number(out, y);

@@ -1,6 +1,7 @@
-// k316gen SIZE ENCODING OUT: writes a generated host exchange file of about SIZE bytes
-// (suffixes K, M, G allowed) in ENCODING utf8 (with a mark) or ansi (the ANSI code page,
-// without a mark) to the file OUT.
+// k316gen SIZE ENCODING OUT [COORDINATES]: writes a generated host exchange file of about SIZE
+// bytes (suffixes K, M, G allowed) in ENCODING utf8 (with a mark) or ansi (the ANSI code page,
+// without a mark) to the file OUT. COORDINATES is computed (the default: most coordinates carry
+// 15 significant digits) or typed (every coordinate has three decimals).
 #include <charconv>
 #include <cstdio>
 #include <string_view>
@@ -34,12 +35,17 @@ bool ParseSize(std::string_view text, uint64_t& bytes) {
 
 int main(int argc, char** argv) {
     k316bench::GenOptions options;
-    const std::string_view encoding = argc == 4 ? argv[2] : "";
-    if (argc != 4 || !ParseSize(argv[1], options.bytes) ||
-        (encoding != "utf8" && encoding != "ansi")) {
-        std::fprintf(stderr, "usage: k316gen SIZE[K|M|G] utf8|ansi OUT\n");
+    const bool argsFit = argc == 4 || argc == 5;
+    const std::string_view encoding = argsFit ? argv[2] : "";
+    const std::string_view coordinates = argc == 5 ? argv[4] : "computed";
+    if (!argsFit || !ParseSize(argv[1], options.bytes) ||
+        (encoding != "utf8" && encoding != "ansi") ||
+        (coordinates != "computed" && coordinates != "typed")) {
+        std::fprintf(stderr, "usage: k316gen SIZE[K|M|G] utf8|ansi OUT [computed|typed]\n");
         return 2;
     }
+    options.coordinates = coordinates == "computed" ? k316bench::GenCoordinates::Computed
+                                                    : k316bench::GenCoordinates::Typed;
     options.encoding = encoding == "utf8" ? k316bench::GenEncoding::Utf8WithMark
                                           : k316bench::GenEncoding::AnsiWithoutMark;
     std::FILE* out = std::fopen(argv[3], "wb");
