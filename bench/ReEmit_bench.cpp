@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "bench/support/BenchSupport.h"
 #include "exchange/DazIvuve.h"
 
 using DazIvuve::TJGdata;
@@ -45,6 +46,7 @@ TJGdata& Drawing(bool interleaved) {
 template <bool Polylines>
 void ReEmit(benchmark::State& state) {
     TJGdata& jg = Drawing(state.range(0) != 0);
+    k316bench::ResetPeakMemory();
     for (auto _ : state) {
         state.PauseTiming();
         jg.StopDazIvuve();
@@ -57,7 +59,7 @@ void ReEmit(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(jg.t_MemN);
     }
-    state.counters["lines"] = jg.t_MemN;
+    k316bench::ReportCounters(state, 0, static_cast<uint64_t>(jg.t_MemN));
     state.SetItemsProcessed(state.iterations() * jg.EntN);
 }
 

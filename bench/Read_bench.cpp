@@ -1,0 +1,69 @@
+// Reading generated host exchange files: the floor (the bytes read in 1 MiB chunks and their
+// line breaks counted) against OpenTempFile on the same file. Every file named with
+// --input=PATH gets both benchmarks: Floor/<name> and OpenTempFile/<name>.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "bench/support/BenchSupport.h"
+#include "exchange/DazIvuve.h"
+#include "platform/TextCodec.h"
+
+namespace {
+
+void Floor(benchmark::State& state, const std::string& path, uint64_t bytes) {
+    k316bench::ResetPeakMemory();
+    uint64_t lines = 0;
+    for (auto _ : state) {
+        lines = k316bench::CountLineBreaks(path);
+        benchmark::DoNotOptimize(lines);
+    }
+    k316bench::ReportCounters(state, bytes, lines);
+}
+
+void OpenTempFile(benchmark::State& state, const std::string& path, uint64_t bytes,
+                  uint64_t lines) {
+    const std::u16string name = platform::Decode(path, platform::TextEncoding::Utf8);
+    k316bench::ResetPeakMemory();
+    int32_t entities = 0;
+    for (auto _ : state) {
+        auto jg = std::make_unique<DazIvuve::TJGdata>();
+        jg->OpenTempFile(name);
+        entities = jg->EntN;
+        benchmark::DoNotOptimize(entities);
+        state.PauseTiming();
+        jg.reset();
+        state.ResumeTiming();
+    }
+    k316bench::ReportCounters(state, bytes, lines);
+    state.counters["entities"] = entities;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto inputs = k316bench::TakeInputs(argc, argv);
+    if (inputs.empty()) {
+        std::fprintf(stderr, "usage: Read_bench --input=FILE... [benchmark flags]\n");
+        return 2;
+    }
+    for (const std::string& path : inputs) {
+        const uint64_t bytes = k316bench::FileBytes(path);
+        const uint64_t lines = k316bench::CountLineBreaks(path);
+        const std::string name = k316bench::BaseName(path);
+        benchmark::RegisterBenchmark(("Floor/" + name).c_str(), Floor, path, bytes)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("OpenTempFile/" + name).c_str(), OpenTempFile, path, bytes,
+                                     lines)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 2;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

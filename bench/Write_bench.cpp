@@ -1,0 +1,85 @@
+// Writing a drawing that was read back out: S_EntAll or S_EntAllp, then SaveTempFile, on the
+// drawing read from each file named with --input=PATH. The answer is written beside the input
+// (or into --output-dir=DIR) and removed at the end. Figures count the bytes of the answer.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "bench/support/BenchSupport.h"
+#include "exchange/DazIvuve.h"
+#include "platform/TextCodec.h"
+
+namespace {
+
+std::u16string Path16(const std::string& path) {
+    return platform::Decode(path, platform::TextEncoding::Utf8);
+}
+
+template <bool Polylines>
+void WriteBack(benchmark::State& state, const std::string& input, const std::string& output) {
+    auto jg = std::make_unique<DazIvuve::TJGdata>();
+    jg->OpenTempFile(Path16(input));
+    const std::u16string answer = Path16(output);
+    k316bench::ResetPeakMemory();
+    for (auto _ : state) {
+        state.PauseTiming();
+        jg->StopDazIvuve();
+        jg->S_Init();
+        state.ResumeTiming();
+        if (Polylines) {
+            jg->S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+        } else {
+            jg->S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+        }
+        jg->SaveTempFile(answer);
+    }
+    k316bench::ReportCounters(state, k316bench::FileBytes(output),
+                              static_cast<uint64_t>(jg->t_MemN));
+    state.counters["input_bytes"] = static_cast<double>(k316bench::FileBytes(input));
+    std::remove(output.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto inputs = k316bench::TakeInputs(argc, argv);
+    std::string outputDir;
+    constexpr std::string_view kOutputDir = "--output-dir=";
+    for (int k = 1; k < argc; ++k) {
+        if (std::string_view(argv[k]).starts_with(kOutputDir)) {
+            outputDir = argv[k] + kOutputDir.size();
+            for (int j = k; j + 1 < argc; ++j) {
+                argv[j] = argv[j + 1];
+            }
+            --argc;
+            break;
+        }
+    }
+    if (inputs.empty()) {
+        std::fprintf(stderr,
+                     "usage: Write_bench --input=FILE... [--output-dir=DIR] [benchmark flags]\n");
+        return 2;
+    }
+    for (const std::string& path : inputs) {
+        const std::string name = k316bench::BaseName(path);
+        const std::string dir =
+            outputDir.empty() ? path.substr(0, path.size() - name.size()) : outputDir + "/";
+        const std::string output = dir + name + ".answer";
+        benchmark::RegisterBenchmark(("S_EntAll+SaveTempFile/" + name).c_str(), WriteBack<false>,
+                                     path, output)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("S_EntAllp+SaveTempFile/" + name).c_str(), WriteBack<true>,
+                                     path, output)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 2;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
