@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -199,15 +200,33 @@ double StrFloat(std::u16string_view s) {
     size_t i = 0;
     const bool negative = SkipBlanksAndSign(s, i);
     // Check the form first: the converter alone would also take "inf", "nan" and hex forms.
+    // Meanwhile gather the digits as an integer, while it holds them exactly, and the power of
+    // ten that scales it.
     const size_t start = i;
     size_t mantissaDigits = 0;
+    uint64_t mantissa = 0;
+    int significant = 0;  // digits in mantissa, leading zeros not counted; 20: too many
+    int scale = 0;        // the value is mantissa * 10^scale
+    const auto take = [&](char16_t c, bool fraction) {
+        if (mantissa == 0 && c == u'0') {
+            scale -= fraction ? 1 : 0;
+        } else if (significant < 19) {
+            mantissa = mantissa * 10 + static_cast<uint64_t>(c - u'0');
+            ++significant;
+            scale -= fraction ? 1 : 0;
+        } else {
+            significant = 20;
+        }
+    };
     while (i < s.size() && IsDigit(s[i])) {
+        take(s[i], false);
         ++i;
         ++mantissaDigits;
     }
     if (i < s.size() && s[i] == u'.') {
         ++i;
         while (i < s.size() && IsDigit(s[i])) {
+            take(s[i], true);
             ++i;
             ++mantissaDigits;
         }
@@ -217,19 +236,39 @@ double StrFloat(std::u16string_view s) {
     }
     if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
         ++i;
+        bool negativeExponent = false;
         if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
+            negativeExponent = s[i] == u'-';
             ++i;
         }
         const size_t expStart = i;
+        int exponent = 0;
         while (i < s.size() && IsDigit(s[i])) {
+            exponent = std::min(exponent * 10 + (s[i] - u'0'), 100000);
             ++i;
         }
         if (i == expStart) {
             return 0.0;
         }
+        scale += negativeExponent ? -exponent : exponent;
     }
     if (i != s.size()) {
         return 0.0;
+    }
+
+    // An integer of at most 53 bits and a power of ten up to 10^22 are both exact Doubles, so
+    // one multiplication or division rounds the value correctly: the Double that the converter
+    // below would give, found without it.
+    constexpr uint64_t kExactInteger = uint64_t{1} << 53;
+    static constexpr std::array<double, 23> kPowersOfTen = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (FLT_EVAL_METHOD == 0 && significant <= 19 && mantissa <= kExactInteger && scale >= -22 &&
+        scale <= 22) {
+        const auto m = static_cast<double>(mantissa);
+        const double value = scale < 0 ? m / kPowersOfTen[static_cast<size_t>(-scale)]
+                                       : m * kPowersOfTen[static_cast<size_t>(scale)];
+        return negative ? -value : value;
     }
 
     // The form is pure ASCII now; convert a narrow copy, on the stack for ordinary numbers.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -116,6 +118,68 @@ TEST(StrFloat, RoundsCorrectlyFromManyDigits) {
     longZeros.append(200, u'0');
     longZeros += u"1";
     EXPECT_EQ(StrFloat(longZeros), 1e-201);
+}
+
+TEST(StrFloat, RoundsCorrectlyAtTheEdgesOfExactIntegersAndPowersOfTen) {
+    const struct {
+        std::u16string_view text;
+        double value;
+    } cases[] = {
+        {u"9007199254740992", 9007199254740992.0},     // 2^53
+        {u"9007199254740993", 9007199254740992.0},     // 2^53 + 1: the even neighbour
+        {u"9007199254740995", 9007199254740996.0},     // halfway: to even, upwards
+        {u"900719925474099.3e1", 9007199254740992.0},  // the same with a scale
+        {u"-780.139055129471", -780.139055129471},
+        {u"0.000000000000000000001", 1e-21},
+        {u"1e22", 1e22},
+        {u"1e23", 1e23},
+        {u"1e-22", 1e-22},
+        {u"1e-23", 1e-23},
+        {u"1234567890123456789", 1234567890123456789.0},
+        {u"12345678901234567890", 12345678901234567890.0},
+        {u"0.30000000000000004", 0.30000000000000004},
+        {u"000000000000000000000000012.5", 12.5},
+        {u"12.500000000000000000000000", 12.5},
+        {u"4.9e-324", 4.9e-324},
+        {u"2.2250738585072011e-308", 2.2250738585072011e-308},
+        {u"1e99999999999", 0.0},  // beyond the largest Double
+        {u"0e99999999999", 0.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StrFloat(c.text), c.value) << std::string(c.text.begin(), c.text.end());
+    }
+    EXPECT_TRUE(std::signbit(StrFloat(u"-0.0")));
+    EXPECT_TRUE(std::signbit(StrFloat(u"-0e5")));
+}
+
+TEST(StrFloat, AgreesWithTheCorrectlyRoundedConverterOnManyNumbers) {
+    // Numbers of every length the exchange file holds and beyond, with and without exponents;
+    // std::from_chars rounds correctly, so both must give the very same Double.
+    uint64_t state = 316;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return state >> 33;
+    };
+    for (int k = 0; k < 200000; ++k) {
+        std::string text;
+        const auto digits = 1 + next() % 22;
+        const auto point = next() % (digits + 1);
+        for (uint64_t d = 0; d < digits; ++d) {
+            if (d == point) {
+                text += '.';
+            }
+            text += static_cast<char>('0' + next() % 10);
+        }
+        if (next() % 4 == 0) {
+            text += 'e';
+            text += std::to_string(static_cast<int>(next() % 80) - 40);
+        }
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const std::u16string text16(text.begin(), text.end());
+        ASSERT_EQ(StrFloat(text16), expected) << text;
+        ASSERT_EQ(StrFloat(u"-" + text16), -expected) << text;
+    }
 }
 
 TEST(FloatStr, WritesTheShortestGeneralForm) {
