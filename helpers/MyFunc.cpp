@@ -200,36 +200,28 @@ double StrFloat(std::u16string_view s) {
     size_t i = 0;
     const bool negative = SkipBlanksAndSign(s, i);
     // Check the form first: the converter alone would also take "inf", "nan" and hex forms.
-    // Meanwhile gather the digits as an integer, while it holds them exactly, and the power of
-    // ten that scales it.
+    // Meanwhile gather the digits as an integer, which holds them exactly while there are at
+    // most 19, and the power of ten that scales it.
     const size_t start = i;
-    size_t mantissaDigits = 0;
     uint64_t mantissa = 0;
-    int significant = 0;  // digits in mantissa, leading zeros not counted; 20: too many
-    int scale = 0;        // the value is mantissa * 10^scale
-    const auto take = [&](char16_t c, bool fraction) {
-        if (mantissa == 0 && c == u'0') {
-            scale -= fraction ? 1 : 0;
-        } else if (significant < 19) {
-            mantissa = mantissa * 10 + static_cast<uint64_t>(c - u'0');
-            ++significant;
-            scale -= fraction ? 1 : 0;
-        } else {
-            significant = 20;
+    const auto digits = [&] {
+        const size_t first = i;
+        for (; i < s.size(); ++i) {
+            const unsigned d = static_cast<unsigned>(s[i]) - u'0';
+            if (d > 9) {
+                break;
+            }
+            mantissa = mantissa * 10 + d;  // wraps harmlessly beyond 19 digits
         }
+        return i - first;
     };
-    while (i < s.size() && IsDigit(s[i])) {
-        take(s[i], false);
-        ++i;
-        ++mantissaDigits;
-    }
+    size_t mantissaDigits = digits();
+    int scale = 0;  // the value is mantissa * 10^scale
     if (i < s.size() && s[i] == u'.') {
         ++i;
-        while (i < s.size() && IsDigit(s[i])) {
-            take(s[i], true);
-            ++i;
-            ++mantissaDigits;
-        }
+        const size_t fraction = digits();
+        mantissaDigits += fraction;
+        scale = -static_cast<int>(std::min<size_t>(fraction, 100000));
     }
     if (mantissaDigits == 0) {
         return 0.0;
@@ -263,7 +255,7 @@ double StrFloat(std::u16string_view s) {
     static constexpr std::array<double, 23> kPowersOfTen = {
         1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (FLT_EVAL_METHOD == 0 && significant <= 19 && mantissa <= kExactInteger && scale >= -22 &&
+    if (FLT_EVAL_METHOD == 0 && mantissaDigits <= 19 && mantissa <= kExactInteger && scale >= -22 &&
         scale <= 22) {
         const auto m = static_cast<double>(mantissa);
         const double value = scale < 0 ? m / kPowersOfTen[static_cast<size_t>(-scale)]
