@@ -4,9 +4,23 @@ namespace platform::internal {
 
 AnsiCodePage::AnsiCodePage() : encode(0x10000, 0) {}
 
+namespace {
+
+bool IsBreak(unsigned c) {
+    return c == 0x0A || c == 0x0D;
+}
+
+}  // namespace
+
 void AnsiCodePage::SetSingle(unsigned char byte, char16_t c) {
     kind[byte] = ByteKind::Single;
     single[byte] = c;
+    if (byte < 0x80) {
+        asciiSame[byte] = c == byte;
+    }
+    if (IsBreak(c) && c != byte) {
+        foreignBreaks = true;
+    }
 }
 
 void AnsiCodePage::SetLead(unsigned char byte) {
@@ -14,12 +28,18 @@ void AnsiCodePage::SetLead(unsigned char byte) {
         return;
     }
     kind[byte] = ByteKind::Lead;
+    if (byte < 0x80) {
+        asciiSame[byte] = false;
+    }
     row[byte] = static_cast<std::uint16_t>(doubleByte.size() / 256);
     doubleByte.resize(doubleByte.size() + 256, 0);
 }
 
 void AnsiCodePage::SetDouble(unsigned char lead, unsigned char trail, char16_t c) {
     doubleByte[std::size_t{row[lead]} * 256 + trail] = c;
+    if (c != 0 && (IsBreak(trail) || IsBreak(c))) {
+        foreignBreaks = true;
+    }
 }
 
 void AnsiCodePage::SetEncoding(char16_t c, std::uint16_t bytes) {

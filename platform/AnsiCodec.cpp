@@ -21,6 +21,7 @@ void DecodeAnsi(const AnsiCodePage& codePage, std::string_view in, PendingBytes&
     out.resize(start + pending.count + n);
     char16_t* w = out.data() + start;
 
+    const bool asciiSame = codePage.AsciiIsIdentity();
     std::size_t i = 0;
     int lead = -1;
     if (pending.count == 1 && n > 0) {
@@ -50,6 +51,9 @@ void DecodeAnsi(const AnsiCodePage& codePage, std::string_view in, PendingBytes&
         if (kind == Kind::Single) {
             *w++ = codePage.single[b];
             ++i;
+            if (asciiSame && b < 0x80) {
+                WidenAscii(p, i, n, w);
+            }
         } else if (kind == Kind::Lead) {
             ++i;
             if (i == n) {

@@ -1,9 +1,13 @@
-// Reading text files as lines: the file is streamed in chunks, each chunk is decoded and cut
-// at line breaks, and only a line that a chunk boundary cuts is copied.
+// Reading text files as lines: the file is streamed in chunks and only a line that a chunk
+// boundary cuts is copied. UTF-8 and the ANSI code page are cut into lines in their bytes, and
+// each line is decoded on its own into one reused buffer; UTF-16 is decoded chunk by chunk and
+// cut afterwards.
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "platform/Files.h"
+#include "platform/internal/Codecs.h"
 #include "platform/internal/OpenFile.h"
 
 namespace platform {
@@ -69,6 +73,94 @@ class LineBreaker {
     bool afterCr_ = false;  // the previous chunk ended with CR
 };
 
+// Cuts bytes into lines at CR LF, lone CR and lone LF, across chunks, and decodes each line.
+// Only for byte encodings in which the bytes 0x0A and 0x0D are LF and CR and never part of
+// another character: a line then decodes to the same text as its part of the decoded whole, a
+// sequence cut short at its end giving U+FFFD either way.
+class ByteLineBreaker {
+  public:
+    ByteLineBreaker(TextEncoding encoding, const std::function<void(std::u16string_view)>& onLine)
+        : encoding_(encoding), onLine_(onLine) {}
+
+    void Feed(std::string_view bytes) {
+        std::size_t i = 0;
+        if (afterCr_ && !bytes.empty()) {
+            afterCr_ = false;
+            if (bytes[0] == '\n') {
+                i = 1;  // the LF of a CR LF that the chunk boundary cut
+            }
+        }
+        const char* const p = bytes.data();
+        const std::size_t n = bytes.size();
+        while (i < n) {
+            const void* const lf = std::memchr(p + i, '\n', n - i);
+            std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - p) : n;
+            if (const void* const cr = std::memchr(p + i, '\r', end - i)) {
+                end = static_cast<std::size_t>(static_cast<const char*>(cr) - p);
+            }
+            if (end == n) {
+                break;
+            }
+            Emit(bytes.substr(i, end - i));
+            if (p[end] == '\r') {
+                if (end + 1 == n) {
+                    afterCr_ = true;
+                } else if (p[end + 1] == '\n') {
+                    ++end;
+                }
+            }
+            i = end + 1;
+        }
+        carry_.append(bytes.substr(i));
+    }
+
+    // The last line, when the bytes do not end with a break.
+    void Finish() {
+        if (!carry_.empty()) {
+            Decode(carry_);
+            carry_.clear();
+        }
+    }
+
+  private:
+    void Emit(std::string_view line) {
+        if (carry_.empty()) {
+            Decode(line);
+        } else {
+            carry_.append(line);
+            Decode(carry_);
+            carry_.clear();
+        }
+    }
+
+    void Decode(std::string_view line) {
+        text_.clear();
+        internal::PendingBytes pending;
+        if (encoding_ == TextEncoding::Utf8) {
+            internal::DecodeUtf8(line, pending, text_);
+        } else {
+            internal::DecodeAnsi(internal::SystemAnsiCodePage(), line, pending, text_);
+        }
+        if (pending.count > 0) {
+            text_.push_back(internal::kReplacement);
+        }
+        onLine_(text_);
+    }
+
+    TextEncoding encoding_;
+    const std::function<void(std::u16string_view)>& onLine_;
+    std::string carry_;     // the beginning of a line that the previous chunk cut
+    std::u16string text_;   // the decoded line
+    bool afterCr_ = false;  // the previous chunk ended with CR
+};
+
+// True when the encoding's lines can be cut in its bytes.
+bool BreaksAreBytes(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 ||
+           (encoding == TextEncoding::Ansi && (internal::SystemAnsiCodePage().isUtf8 ||
+                                               internal::SystemAnsiCodePage().BreaksAreOwnBytes()));
+}
+
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -111,10 +203,27 @@ std::optional<TextEncoding> ReadTextLines(const std::u16string& path,
     std::size_t markLength = 0;
     const TextEncoding encoding = DetectMark(std::string_view(bytes, size), markLength);
 
+    std::string_view chunk(bytes + markLength, size - markLength);
+    if (BreaksAreBytes(encoding)) {
+        ByteLineBreaker breaker(encoding, onLine);
+        for (;;) {
+            breaker.Feed(chunk);
+            if (size < kChunkSize) {
+                break;
+            }
+            size = std::fread(bytes, 1, kChunkSize, file.get());
+            if (std::ferror(file.get())) {
+                return std::nullopt;
+            }
+            chunk = std::string_view(bytes, size);
+        }
+        breaker.Finish();
+        return encoding;
+    }
+
     TextDecoder decoder(encoding);
     LineBreaker breaker(onLine);
     std::u16string text;
-    std::string_view chunk(bytes + markLength, size - markLength);
     for (;;) {
         text.clear();
         decoder.Decode(chunk, text);

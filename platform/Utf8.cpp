@@ -106,6 +106,7 @@ void DecodeUtf8(std::string_view in, PendingBytes& pending, std::u16string& out)
     while (i < n) {
         if (p[i] < 0x80) {
             *w++ = p[i++];
+            WidenAscii(p, i, n, w);
             continue;
         }
         const StepResult r = ReadOne(p + i, n - i);

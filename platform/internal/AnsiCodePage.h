@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +28,17 @@ struct AnsiCodePage {
     std::vector<std::uint16_t> encode;
     // What a character that the code page lacks becomes: one or two bytes.
     std::string defaultChar = "?";
+
+    // Kept by the builders below, for the decoders' shortcuts.
+    std::bitset<128> asciiSame;  // the byte is a single byte that stands for itself
+    bool foreignBreaks =
+        false;  // some other byte or pair decodes to LF or CR, or a pair ends in one
+
+    // True when bytes 0x00..0x7F stand for themselves, so that ASCII decodes unit for byte.
+    bool AsciiIsIdentity() const { return asciiSame.all(); }
+    // True when LF and CR are the bytes 0x0A and 0x0D and nothing else: lines can then be cut
+    // in the bytes before they are decoded, with the same lines as a cut after decoding.
+    bool BreaksAreOwnBytes() const { return !foreignBreaks && asciiSame[0x0A] && asciiSame[0x0D]; }
 
     AnsiCodePage();  // every byte invalid, every character lacking
 

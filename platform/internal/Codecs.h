@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,24 @@ namespace platform::internal {
 inline constexpr char16_t kReplacement = u'\uFFFD';
 // The encoders grow their output by this many UTF-16 units at a time.
 inline constexpr std::size_t kEncodeBlock = 16384;
+
+// Widens a run of ASCII bytes at p[i..n) to w, eight at a time, and moves both on: the
+// decoders' shortcut for text that is mostly ASCII. Stops before the first block of eight that
+// holds a byte of 0x80 or more, or before fewer than eight bytes remain.
+inline void WidenAscii(const unsigned char* p, std::size_t& i, std::size_t n, char16_t*& w) {
+    while (n - i >= 8) {
+        std::uint64_t block;
+        std::memcpy(&block, p + i, 8);
+        if ((block & 0x8080808080808080ull) != 0) {
+            return;
+        }
+        for (std::size_t k = 0; k < 8; ++k) {
+            w[k] = p[i + k];
+        }
+        w += 8;
+        i += 8;
+    }
+}
 
 struct PendingBytes {
     std::array<unsigned char, 4> bytes{};

@@ -2,10 +2,14 @@
 // the chunks in which a large file is streamed.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/TextCodec.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -123,6 +127,51 @@ TEST(ReadTextLines, ChunkBoundariesChangeNothing) {
     };
     for (const auto& c : cases) {
         ExpectRead(c);
+    }
+}
+
+// The lines of the whole text decoded at once and cut at CR LF, lone CR and lone LF.
+Lines CutDecodedText(std::string_view bytes, TextEncoding encoding) {
+    const std::u16string text = platform::Decode(bytes, encoding);
+    Lines lines;
+    std::u16string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n') {
+            line += text[i];
+            continue;
+        }
+        lines.push_back(line);
+        line.clear();
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            ++i;
+        }
+    }
+    if (!line.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(ReadTextLines, GivesTheLinesOfTheWholeDecodedTextForAnyBytes) {
+    // Breaks, ASCII, lead and trail bytes and broken sequences at every place, chunk
+    // boundaries included: the lines are those of the text decoded at once.
+    uint64_t state = 7;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<unsigned>(state >> 33);
+    };
+    static constexpr unsigned char kBytes[] = {'\r', '\n', 'a',  ' ',  0x82, 0xA0, 0x5C, 0xE3,
+                                               0x81, 0x82, 0xEF, 0xBF, 0xF0, 0x9F, 0x98, 0x80};
+    for (const bool utf8 : {true, false}) {
+        std::string body(2 * kChunk + 1000, '\0');
+        for (char& b : body) {
+            b = static_cast<char>(next() % 3 == 0 ? kBytes[next() % std::size(kBytes)]
+                                                  : 'a' + next() % 26);
+        }
+        const std::string mark = utf8 ? "\xEF\xBB\xBF" : "";
+        const TextEncoding encoding = utf8 ? TextEncoding::Utf8 : TextEncoding::Ansi;
+        ExpectRead(
+            {utf8 ? "utf-8" : "ansi", mark + body, encoding, CutDecodedText(body, encoding)});
     }
 }
 
