@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -48,6 +50,28 @@ bool SkipBlanksAndSign(std::u16string_view s, size_t& i) {
         return s[i++] == u'-';
     }
     return false;
+}
+
+// When the four UTF-16 units at p are all decimal digits, their value (0..9999). The units are
+// tested and combined in one 64-bit word, the first in the lowest lane, on little-endian
+// machines; elsewhere the caller reads the digits one by one.
+bool FourDigits(const char16_t* p, uint32_t& value) {
+    if constexpr (std::endian::native != std::endian::little) {
+        return false;
+    }
+    uint64_t units;
+    std::memcpy(&units, p, sizeof units);
+    // A lane is a digit when it is 0x0030..0x0039: its bits above the lowest four are 0x003,
+    // and adding 6 does not carry out of them.
+    constexpr uint64_t kHigh = 0xFFF0FFF0FFF0FFF0ull;
+    if (((units & kHigh) | (((units + 0x0006000600060006ull) & kHigh) >> 4)) !=
+        0x0033003300330033ull) {
+        return false;
+    }
+    const uint64_t d = units - 0x0030003000300030ull;                     // d0 d1 d2 d3, d0 lowest
+    const uint64_t pairs = (d * 10 + (d >> 16)) & 0x0000FFFF0000FFFFull;  // d0d1, d2d3
+    value = static_cast<uint32_t>((pairs * 100 + (pairs >> 32)) & 0xFFFF);
+    return true;
 }
 
 std::function<bool()>& EscProbe() {
@@ -206,6 +230,11 @@ double StrFloat(std::u16string_view s) {
     uint64_t mantissa = 0;
     const auto digits = [&] {
         const size_t first = i;
+        uint32_t four = 0;
+        while (s.size() - i >= 4 && FourDigits(s.data() + i, four)) {
+            mantissa = mantissa * 10000 + four;
+            i += 4;
+        }
         for (; i < s.size(); ++i) {
             const unsigned d = static_cast<unsigned>(s[i]) - u'0';
             if (d > 9) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -105,6 +108,55 @@ std::u16string Numbered(int n, bool trailingBlank) {
         line += u' ';
     }
     return line;
+}
+
+// The splitting rules one unit at a time, as the reference for lines of every shape.
+std::vector<std::u16string> ReferenceFields(std::u16string_view line) {
+    std::vector<std::u16string> fields(1);
+    bool splitting = true;
+    for (const char16_t c : line) {
+        if (splitting && c == u'"') {
+            splitting = false;
+        } else if (splitting && c == u'=') {
+            fields.back() += c;
+            splitting = false;
+        } else if (splitting && (c == u' ' || c == u'\t')) {
+            if (!fields.back().empty()) {
+                fields.emplace_back();
+            }
+        } else if (c >= u' ') {
+            fields.back() += c;
+        }
+    }
+    if (fields.size() == 1 && fields[0].empty()) {
+        return {};
+    }
+    return fields;
+}
+
+TEST(LineSplitter, SplitsLinesOfEveryShapeByTheRules) {
+    // Quotes, "=", separators and control characters at every place of lines of every length,
+    // so that runs of ordinary characters start and end at every offset.
+    static constexpr char16_t kUnits[] = {u'a',   u'1',   u'.', u' ', u'\t',     u'"',
+                                          u'=',   1,      u'#', u'!', u'\u3000', u'\uFF71',
+                                          0xD800, 0xDC00, 0x7F, u'~'};
+    uint64_t state = 316;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<unsigned>(state >> 33);
+    };
+    LineSplitter s;
+    for (int k = 0; k < 20000; ++k) {
+        std::u16string line(next() % 48, u'x');
+        for (char16_t& c : line) {
+            if (next() % 3 == 0) {
+                c = kUnits[next() % std::size(kUnits)];
+            }
+        }
+        const std::vector<std::u16string> expected = ReferenceFields(line);
+        ASSERT_EQ(s.Split(line), !expected.empty()) << k;
+        ASSERT_EQ(FieldsOf(s), expected) << k;
+    }
 }
 
 TEST(LineSplitter, KeepsTheFirst400Fields) {
