@@ -9,17 +9,20 @@ namespace platform::internal {
 
 void DecodeAnsi(const AnsiCodePage& codePage, std::string_view in, PendingBytes& pending,
                 std::u16string& out) {
+    const std::size_t start = out.size();
+    out.resize(start + pending.count + in.size());
+    char16_t* const end = DecodeAnsiTo(codePage, in, pending, out.data() + start);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+char16_t* DecodeAnsiTo(const AnsiCodePage& codePage, std::string_view in, PendingBytes& pending,
+                       char16_t* w) {
     if (codePage.isUtf8) {
-        DecodeUtf8(in, pending, out);
-        return;
+        return DecodeUtf8To(in, pending, w);
     }
     using Kind = AnsiCodePage::ByteKind;
     const auto* p = reinterpret_cast<const unsigned char*>(in.data());
     const std::size_t n = in.size();
-    // Every unit written consumes at least one byte.
-    const std::size_t start = out.size();
-    out.resize(start + pending.count + n);
-    char16_t* w = out.data() + start;
 
     const bool asciiSame = codePage.AsciiIsIdentity();
     std::size_t i = 0;
@@ -67,7 +70,7 @@ void DecodeAnsi(const AnsiCodePage& codePage, std::string_view in, PendingBytes&
             ++i;
         }
     }
-    out.resize(static_cast<std::size_t>(w - out.data()));
+    return w;
 }
 
 void EncodeAnsiTo(const AnsiCodePage& codePage, std::u16string_view text, std::string& out) {

@@ -134,20 +134,30 @@ class ByteLineBreaker {
     }
 
     void Decode(std::string_view line) {
-        text_.clear();
+        // Room for every unit and a final U+FFFD; the buffer only ever grows, so that a line
+        // costs no allocation and no clearing.
+        if (text_.size() < line.size() + 1) {
+            text_.resize(line.size() + 1);
+        }
         internal::PendingBytes pending;
+        char16_t* end = nullptr;
         if (encoding_ == TextEncoding::Utf8) {
-            internal::DecodeUtf8(line, pending, text_);
+            end = internal::DecodeUtf8To(line, pending, text_.data());
         } else {
-            internal::DecodeAnsi(internal::SystemAnsiCodePage(), line, pending, text_);
+            if (codePage_ == nullptr) {
+                codePage_ = &internal::SystemAnsiCodePage();
+            }
+            end = internal::DecodeAnsiTo(*codePage_, line, pending, text_.data());
         }
         if (pending.count > 0) {
-            text_.push_back(internal::kReplacement);
+            *end++ = internal::kReplacement;
         }
-        onLine_(text_);
+        onLine_(std::u16string_view(text_.data(), static_cast<std::size_t>(end - text_.data())));
     }
 
     TextEncoding encoding_;
+    // Built on first use only: a UTF-8 file needs no table.
+    const internal::AnsiCodePage* codePage_ = nullptr;
     const std::function<void(std::u16string_view)>& onLine_;
     std::string carry_;     // the beginning of a line that the previous chunk cut
     std::u16string text_;   // the decoded line

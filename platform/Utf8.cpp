@@ -79,10 +79,13 @@ char16_t* Put(char32_t c, char16_t* w) {
 }  // namespace
 
 void DecodeUtf8(std::string_view in, PendingBytes& pending, std::u16string& out) {
-    // Every unit written consumes at least one byte, so this is enough room.
     const std::size_t start = out.size();
     out.resize(start + pending.count + in.size());
-    char16_t* w = out.data() + start;
+    char16_t* const end = DecodeUtf8To(in, pending, out.data() + start);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+char16_t* DecodeUtf8To(std::string_view in, PendingBytes& pending, char16_t* w) {
     const auto* p = reinterpret_cast<const unsigned char*>(in.data());
     const std::size_t n = in.size();
     std::size_t i = 0;
@@ -123,7 +126,7 @@ void DecodeUtf8(std::string_view in, PendingBytes& pending, std::u16string& out)
         }
         i += r.length;
     }
-    out.resize(static_cast<std::size_t>(w - out.data()));
+    return w;
 }
 
 void EncodeUtf8To(std::u16string_view text, std::string& out) {
