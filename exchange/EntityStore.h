@@ -1,7 +1,10 @@
 // Appending to the lists of TJGdata, shared by the reader and the adders.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 #include "exchange/DazIvuve.h"
@@ -25,6 +28,30 @@ T& AppendEntry(std::vector<T>& list, int32_t& counter) {
         list.resize((n + 999) / 1000 * 1000);
     }
     return list[n - 1];
+}
+
+// Makes room ahead in a list that the reader fills, from how much the file is expected to bring
+// in all: expected is the counter times the file's size over the bytes read so far. Room made
+// early, while the list is small, spares the vector's growth by doubling later, which copies the
+// list and holds the old and the new buffer at once. Only the capacity changes, never the
+// length; capacity that stays unused is never touched, so it takes no resident memory. When the
+// memory cannot be had, the list grows as before.
+template <class T>
+void ReserveAhead(std::vector<T>& list, int32_t counter, double expectedPerCounted) {
+    if (counter <= 0 || !(expectedPerCounted > 1.0)) {
+        return;
+    }
+    // A margin, and a hysteresis so that a list is not moved for every small change of the
+    // estimate; never more than the counter can count.
+    const double expected = std::min(counter * expectedPerCounted, 2147483647.0);
+    if (static_cast<double>(list.capacity()) >= expected * (1.0 + 1.0 / 32) + 1000) {
+        return;
+    }
+    try {
+        list.reserve(static_cast<size_t>(expected * (1.0 + 1.0 / 16)) + 2000);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
 }
 
 // Stores a new entity of kind in list: its order entry (kind, index it is about to get),

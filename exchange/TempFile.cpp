@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "exchange/DazIvuve.h"
+#include "exchange/EntityStore.h"
 #include "exchange/LineSplitter.h"
 #include "exchange/RecordReader.h"
 #include "helpers/MyFunc.h"
@@ -18,6 +19,32 @@ namespace {
 constexpr std::u16string_view kEmptyAnswer = u"hq";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineBreak = "\r\n";
+
+// Makes room in the order list and every entity list for what the rest of the file is expected
+// to bring, at the rate at which the part read so far brought entries.
+void ReserveForRest(TJGdata& jg, const platform::ReadProgress& progress) {
+    if (progress.bytesRead == 0 || progress.fileBytes <= progress.bytesRead) {
+        return;
+    }
+    const double perCounted =
+        static_cast<double>(progress.fileBytes) / static_cast<double>(progress.bytesRead);
+    ReserveAhead(jg.EntNo, jg.EntN, perCounted);
+    ReserveAhead(jg.EntLine, jg.EntLineN, perCounted);
+    ReserveAhead(jg.EntCirc, jg.EntCircN, perCounted);
+    ReserveAhead(jg.EntArc, jg.EntArcN, perCounted);
+    ReserveAhead(jg.EntText, jg.EntTextN, perCounted);
+    ReserveAhead(jg.EntPnt, jg.EntPntN, perCounted);
+    ReserveAhead(jg.EntMark, jg.EntMarkN, perCounted);
+    ReserveAhead(jg.EntDim, jg.EntDimN, perCounted);
+    ReserveAhead(jg.EntBlk, jg.EntBlkN, perCounted);
+    ReserveAhead(jg.EntSld2, jg.EntSld2N, perCounted);
+    ReserveAhead(jg.EntSld3, jg.EntSld3N, perCounted);
+    ReserveAhead(jg.EntSld4, jg.EntSld4N, perCounted);
+    ReserveAhead(jg.EntSldC, jg.EntSldCN, perCounted);
+    ReserveAhead(jg.EntSldE, jg.EntSldEN, perCounted);
+    ReserveAhead(jg.EntSldO, jg.EntSldON, perCounted);
+    ReserveAhead(jg.EntSldG, jg.EntSldGN, perCounted);
+}
 
 }  // namespace
 
@@ -34,8 +61,9 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     }
     // Lines are streamed, so a file that fails part way leaves the lines before the fault
     // read; MojiCode then stays false.
-    const auto encoding =
-        platform::ReadTextLines(fn, [this](std::u16string_view line) { ReadTempLine(line); });
+    const auto encoding = platform::ReadTextLines(
+        fn, [this](std::u16string_view line) { ReadTempLine(line); },
+        [this](const platform::ReadProgress& progress) { ReserveForRest(*this, progress); });
     if (!encoding) {
         return false;
     }

@@ -37,6 +37,19 @@ bool RemoveFile(const std::u16string& path);
 std::optional<TextEncoding> ReadTextLines(const std::u16string& path,
                                           const std::function<void(std::u16string_view)>& onLine);
 
+// How far a read has come: the bytes of the file read so far, and the file's size when it was
+// opened (0 when the system cannot tell).
+struct ReadProgress {
+    std::uint64_t bytesRead = 0;
+    std::uint64_t fileBytes = 0;
+};
+
+// As above; besides, onProgress hears after the lines of each chunk how far the read has come,
+// so that a reader can make room for what the rest of the file will bring.
+std::optional<TextEncoding> ReadTextLines(
+    const std::u16string& path, const std::function<void(std::u16string_view)>& onLine,
+    const std::function<void(const ReadProgress&)>& onProgress);
+
 // The whole file as lines, as ReadTextLines splits them; nothing when it cannot be read.
 std::optional<std::vector<std::u16string>> LoadTextLines(const std::u16string& path);
 

@@ -197,10 +197,17 @@ TextEncoding DetectMark(std::string_view bytes, std::size_t& markLength) {
 
 std::optional<TextEncoding> ReadTextLines(const std::u16string& path,
                                           const std::function<void(std::u16string_view)>& onLine) {
+    return ReadTextLines(path, onLine, [](const ReadProgress&) {});
+}
+
+std::optional<TextEncoding> ReadTextLines(
+    const std::u16string& path, const std::function<void(std::u16string_view)>& onLine,
+    const std::function<void(const ReadProgress&)>& onProgress) {
     const std::unique_ptr<std::FILE, FileCloser> file(internal::OpenForReading(path));
     if (!file) {
         return std::nullopt;
     }
+    ReadProgress progress{0, internal::FileSize(file.get())};
     // Chunks are large, so the stream's own buffer would only add a copy.
     std::setvbuf(file.get(), nullptr, _IONBF, 0);
 
@@ -214,18 +221,27 @@ std::optional<TextEncoding> ReadTextLines(const std::u16string& path,
     const TextEncoding encoding = DetectMark(std::string_view(bytes, size), markLength);
 
     std::string_view chunk(bytes + markLength, size - markLength);
+    // Tells how far the read has come, then reads the next chunk; false at the end of the file
+    // (or when the last read fell short) and when reading fails.
+    bool failed = false;
+    const auto next = [&] {
+        progress.bytesRead += size;
+        onProgress(progress);
+        if (size < kChunkSize) {
+            return false;
+        }
+        size = std::fread(bytes, 1, kChunkSize, file.get());
+        failed = std::ferror(file.get()) != 0;
+        chunk = std::string_view(bytes, size);
+        return !failed;
+    };
     if (BreaksAreBytes(encoding)) {
         ByteLineBreaker breaker(encoding, onLine);
-        for (;;) {
+        do {
             breaker.Feed(chunk);
-            if (size < kChunkSize) {
-                break;
-            }
-            size = std::fread(bytes, 1, kChunkSize, file.get());
-            if (std::ferror(file.get())) {
-                return std::nullopt;
-            }
-            chunk = std::string_view(bytes, size);
+        } while (next());
+        if (failed) {
+            return std::nullopt;
         }
         breaker.Finish();
         return encoding;
@@ -234,18 +250,13 @@ std::optional<TextEncoding> ReadTextLines(const std::u16string& path,
     TextDecoder decoder(encoding);
     LineBreaker breaker(onLine);
     std::u16string text;
-    for (;;) {
+    do {
         text.clear();
         decoder.Decode(chunk, text);
         breaker.Feed(text);
-        if (size < kChunkSize) {
-            break;
-        }
-        size = std::fread(bytes, 1, kChunkSize, file.get());
-        if (std::ferror(file.get())) {
-            return std::nullopt;
-        }
-        chunk = std::string_view(bytes, size);
+    } while (next());
+    if (failed) {
+        return std::nullopt;
     }
     text.clear();
     decoder.Finish(text);

@@ -115,5 +115,13 @@ std::FILE* OpenForReading(const std::u16string& path) {
     return name ? std::fopen(name->c_str(), "rb") : nullptr;
 }
 
+std::uint64_t FileSize(std::FILE* file) {
+    struct stat info;
+    if (::fstat(::fileno(file), &info) != 0 || info.st_size < 0) {
+        return 0;
+    }
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
 }  // namespace internal
 }  // namespace platform

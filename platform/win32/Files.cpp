@@ -1,5 +1,6 @@
 // Files on Windows through the wide-character API, so any file name the system allows works,
 // whatever the ANSI code page.
+#include <io.h>
 #include <windows.h>
 
 #include <atomic>
@@ -136,6 +137,15 @@ namespace internal {
 std::FILE* OpenForReading(const std::u16string& path) {
     const auto name = SystemPath(path);
     return name ? _wfopen(name->c_str(), L"rb") : nullptr;
+}
+
+std::uint64_t FileSize(std::FILE* file) {
+    LARGE_INTEGER size;
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    if (handle == INVALID_HANDLE_VALUE || !GetFileSizeEx(handle, &size) || size.QuadPart < 0) {
+        return 0;
+    }
+    return static_cast<std::uint64_t>(size.QuadPart);
 }
 
 }  // namespace internal

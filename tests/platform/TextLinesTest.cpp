@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Files.h"
@@ -172,6 +173,32 @@ TEST(ReadTextLines, GivesTheLinesOfTheWholeDecodedTextForAnyBytes) {
         const TextEncoding encoding = utf8 ? TextEncoding::Utf8 : TextEncoding::Ansi;
         ExpectRead(
             {utf8 ? "utf-8" : "ansi", mark + body, encoding, CutDecodedText(body, encoding)});
+    }
+}
+
+TEST(ReadTextLines, TellsHowFarItHasComeAfterTheLinesOfEachChunk) {
+    // Lines of 10 bytes; a line that a chunk boundary cuts is handed on with the next chunk.
+    std::string bytes;
+    while (bytes.size() < 3 * kChunk - 100) {
+        bytes += "123456789\n";
+    }
+    for (const std::string& mark : {std::string(), std::string("\xEF\xBB\xBF")}) {
+        k316test::TempDir dir;
+        k316test::WriteBytes(dir.path() / "in.txt", mark + bytes);
+        const uint64_t size = mark.size() + bytes.size();
+        uint64_t lines = 0;
+        std::vector<std::pair<uint64_t, uint64_t>> seen;  // bytes read, lines so far
+        ASSERT_TRUE(platform::ReadTextLines(
+            dir.File(u"in.txt"), [&lines](std::u16string_view) { ++lines; },
+            [&](const platform::ReadProgress& p) {
+                EXPECT_EQ(p.fileBytes, size);
+                seen.emplace_back(p.bytesRead, lines);
+            }));
+        const std::vector<std::pair<uint64_t, uint64_t>> expected = {
+            {kChunk, (kChunk - mark.size()) / 10},
+            {2 * kChunk, (2 * kChunk - mark.size()) / 10},
+            {size, bytes.size() / 10}};
+        EXPECT_EQ(seen, expected) << mark.size();
     }
 }
 
