@@ -84,7 +84,7 @@ void ExchangeGenerator::Header(std::u16string& out) {
 void ExchangeGenerator::Record(std::u16string& out) {
     const uint64_t pick = Random() % 100;
     NextEntity();
-    if (pick < 40) {  // coordinate line
+    if (pick < 50) {  // coordinate line
         for (int i = 0; i < 4; ++i) {
             if (i > 0) {
                 out += u' ';
@@ -93,12 +93,12 @@ void ExchangeGenerator::Record(std::u16string& out) {
         }
         out += u"\r\n";
         ++lines_;
-    } else if (pick < 50) {  // circle or arc
+    } else if (pick < 57) {  // circle or arc
         out += u"ci";
         Number(out, Coordinate());
         Number(out, Coordinate());
         Number(out, static_cast<double>(Random() % 50000) / 100.0 + 1.0);
-        if (pick < 45) {
+        if (pick < 54) {
             Number(out, 0.0);
             Number(out, static_cast<double>(Random() % 360));
             Number(out, 1.0);
@@ -117,13 +117,13 @@ void ExchangeGenerator::Record(std::u16string& out) {
                               : kLatin[Random() % kLatin.size()];
         out += u"\r\n";
         ++lines_;
-    } else if (pick < 80) {  // attribute records
+    } else if (pick < 78) {  // attribute records
         static constexpr std::array<std::u16string_view, 6> kAttributes = {
             u"lg3", u"ly5 2", u"lc2", u"lt1", u"lw3", u"lc10 16711680"};
         out += kAttributes[Random() % kAttributes.size()];
         out += u"\r\n";
         ++lines_;
-    } else if (pick < 88) {  // polyline of 10 segments
+    } else if (pick < 87) {  // polyline of 10 segments
         out += u"pl\r\n";
         double x = Coordinate(), y = Coordinate();
         for (int s = 0; s < 10; ++s) {
