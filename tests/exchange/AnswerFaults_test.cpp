@@ -11,13 +11,12 @@
 #include <string>
 
 #ifndef _WIN32
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include "exchange/DazIvuve.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -102,32 +101,11 @@ TEST(AnswerFaults, ReadOnlyExchangeFileStaysAsTheHostWroteIt) {
 
 #ifndef _WIN32
 
+using k316test::FileSizeLimit;
+
 bool RunningAsRoot() {
     return ::geteuid() == 0;
 }
-
-// The disk refuses every byte past the first few once the temporary file is open: the limit
-// on the size of files that this process may write, which holds for root as well.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        ::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 TEST(AnswerFaults, AWriteThatFailsAfterOpeningRemovesTheHostsFile) {
     TempDir dir;
