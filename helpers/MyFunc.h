@@ -69,7 +69,8 @@ bool IsHalfWidth(std::u16string_view c);
 // (also for the empty string).
 int32_t SurrogateKind(std::u16string_view c);
 
-// True when a file (not a folder) of that name exists, following symbolic links; false for "".
+// True when a file (not a folder, device, pipe or socket) of that name exists, following
+// symbolic links; false for "".
 bool FileThere(const std::u16string& name);
 
 // Deletes the file; true when the platform reported no error, false otherwise and for "".

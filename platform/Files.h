@@ -20,7 +20,8 @@
 
 namespace platform {
 
-// True when a file (not a folder) of that name exists, following symbolic links.
+// True when a file (not a folder) of that name exists, following symbolic links. Devices,
+// pipes and sockets are no files here: reading them could wait or run for ever.
 bool FileExists(const std::u16string& path);
 
 // Deletes the file; true when the operating system reported no error. A read-only file (on

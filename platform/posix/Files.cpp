@@ -68,7 +68,9 @@ bool IsSpecial(const struct stat& info) {
 bool FileExists(const std::u16string& path) {
     const auto name = SystemPath(path);
     struct stat info;
-    return name && ::stat(name->c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+    // Only a regular file: opening a pipe would wait for a writer, and a device such as
+    // /dev/zero would never end.
+    return name && ::stat(name->c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool RemoveFile(const std::u16string& path) {

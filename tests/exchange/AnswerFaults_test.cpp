@@ -142,6 +142,20 @@ TEST(AnswerFaults, APipeInTheAnswersPlaceIsLeftAlone) {
     EXPECT_EQ(Names(dir.path()), std::set<std::string>{"JWC_TEMP.TXT"}) << "temporary file left";
 }
 
+// A device or pipe under the host's file's name is no host's file: reading /dev/zero would never
+// end, and opening a pipe would wait for a writer for ever.
+TEST(AnswerFaults, ADeviceOrPipeIsNoHostsFile) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0666), 0);
+    fs::create_symlink("/dev/zero", dir.path() / "zero");
+    fs::create_symlink("/dev/null", dir.path() / "null");
+    // /dev/null first: should the rule break, it fails here, before the others hang.
+    for (const char16_t* name : {u"null", u"zero", u"pipe"}) {
+        TJGdata jg;
+        ASSERT_FALSE(jg.OpenTempFile(dir.File(name)));
+    }
+}
+
 TEST(AnswerFaults, TheFullDeviceIsLeftAlone) {
     if (RunningAsRoot()) {
         // Root may write into /dev: a regression here would replace or delete the system's

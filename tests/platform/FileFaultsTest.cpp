@@ -59,6 +59,15 @@ TEST(FileFaults, APipeIsNeitherReplacedNorDeleted) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
+TEST(FileFaults, DevicesAndPipesAreNoFiles) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0666), 0);
+    fs::create_symlink("/dev/zero", dir.path() / "zero");
+    EXPECT_FALSE(platform::FileExists(dir.File(u"pipe")));
+    EXPECT_FALSE(platform::FileExists(dir.File(u"zero")));
+    EXPECT_FALSE(platform::FileExists(u"/dev/null"));
+}
+
 TEST(FileFaults, ALinkIsDeletedItselfAndItsTargetStays) {
     TempDir dir;
     WriteBytes(dir.path() / "target.txt", "host");
