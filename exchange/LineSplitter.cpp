@@ -1,61 +1,113 @@
 // Fields of one line of the exchange file.
 #include "exchange/LineSplitter.h"
 
+#include <algorithm>
 #include <bit>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace DazIvuve {
 
 namespace {
 
-// Four UTF-16 units in one 64-bit word, the first in the lowest lane (little-endian only),
-// so that runs of ordinary characters are tested and copied four at a time.
-constexpr bool kFourAtATime = std::endian::native == std::endian::little;
-constexpr uint64_t kLaneOnes = 0x0001000100010001ull;
-constexpr uint64_t kLaneHighs = 0x8000800080008000ull;
-
-// The high bit of each lane below limit (1..0x8000). Only the lowest flagged lane is sure: a
-// borrow out of it may flag lanes above it as well.
-constexpr uint64_t LanesBelow(uint64_t units, uint64_t limit) {
-    return (units - kLaneOnes * limit) & ~units & kLaneHighs;
-}
-
-constexpr uint64_t LanesEqual(uint64_t units, uint64_t c) {
-    return LanesBelow(units ^ (kLaneOnes * c), 1);
-}
-
-// Copies units from line[pos] to out[len] while none of them is special, four at a time, and
-// stops before the first special unit or before fewer than four units remain. out may be
-// written up to four units past len, never past the length of line.
-template <class Special>
+// Copies units from line[pos] to out[len] while none of them is special, eight at a time, and
+// stops before the first special unit or before fewer than eight units remain. out may be
+// written up to eight units past len, never past the length of line. Special units are those
+// at or below last, and equal (0 when none): the splitting looks at the controls, the blank
+// and the double quote (all below "#") and at "="; once it is off, only controls are dropped.
+// Where the processor has no SSE2, the caller's loop takes every unit one by one.
 void CopyOrdinaryRun(std::u16string_view line, size_t& pos, char16_t* out, size_t& len,
-                     Special special) {
-    if constexpr (kFourAtATime) {
-        while (line.size() - pos >= 4) {
-            uint64_t units;
-            std::memcpy(&units, line.data() + pos, sizeof units);
-            std::memcpy(out + len, &units, sizeof units);
-            const uint64_t flagged = special(units);
-            if (flagged != 0) {
-                const auto ordinary = static_cast<size_t>(std::countr_zero(flagged) / 16);
-                pos += ordinary;
-                len += ordinary;
-                return;
+                     char16_t last, char16_t equal) {
+#if defined(__SSE2__)
+    const __m128i above = _mm_set1_epi16(static_cast<short>(last));
+    const __m128i other = _mm_set1_epi16(static_cast<short>(equal));
+    while (line.size() - pos >= 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + pos));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + len), units);
+        // Unsigned "at or below last": nothing remains when last is subtracted with saturation.
+        const __m128i low = _mm_cmpeq_epi16(_mm_subs_epu16(units, above), _mm_setzero_si128());
+        const __m128i same = _mm_cmpeq_epi16(units, other);
+        const auto flagged = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(low, same)));
+        if (flagged != 0) {
+            const auto ordinary = static_cast<size_t>(std::countr_zero(flagged) / 2);
+            pos += ordinary;
+            len += ordinary;
+            return;
+        }
+        pos += 8;
+        len += 8;
+    }
+#else
+    (void)line, (void)pos, (void)out, (void)len, (void)last, (void)equal;
+#endif
+}
+
+// The common line: no double quote, no "=" and no control character but the tab. Its fields
+// are the runs between blanks and tabs, as views into out, which receives a copy of the line.
+// Returns the field count (0 for a line of blanks and tabs only), or -1 when the line is not
+// plain; fields then holds no field.
+int32_t SplitPlain(std::u16string_view line, char16_t* out, LineFields& fields) {
+    std::copy(line.begin(), line.end(), out);
+    int32_t i = 0;
+    size_t start = 0;  // where field i begins
+    // A separator at p ends field i when the field is not empty; true at the 400th field, after
+    // which the rest of the line is dropped.
+    const auto separator = [&](size_t p) {
+        if (p > start) {
+            fields.field[static_cast<size_t>(i)] = {out + start, p - start};
+            if (++i == kMaxFields) {
+                return true;
             }
-            pos += 4;
-            len += 4;
+        }
+        start = p + 1;
+        return false;
+    };
+    const auto notPlain = [&] {
+        for (int32_t k = 0; k < i; ++k) {
+            fields.field[static_cast<size_t>(k)] = {};
+        }
+        return -1;
+    };
+    size_t pos = 0;
+#if defined(__SSE2__)
+    // Eight units at a time; the separators of a block are then taken one by one from a mask
+    // with two bits per unit.
+    for (; line.size() - pos >= 8; pos += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + pos));
+        const __m128i tab = _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\t'));
+        const __m128i control =
+            _mm_cmpeq_epi16(_mm_subs_epu16(units, _mm_set1_epi16(0x1F)), _mm_setzero_si128());
+        const __m128i stop = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'"')),
+                                          _mm_cmpeq_epi16(units, _mm_set1_epi16(u'=')));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_andnot_si128(tab, control), stop)) != 0) {
+            return notPlain();
+        }
+        auto separators = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(tab, _mm_cmpeq_epi16(units, _mm_set1_epi16(u' ')))));
+        for (; separators != 0; separators &= separators - 1, separators &= separators - 1) {
+            if (separator(pos + static_cast<size_t>(std::countr_zero(separators) / 2))) {
+                return kMaxFields;
+            }
         }
     }
-}
-
-// Controls, blank, double quote (all below "#") and "=": the units that the splitting looks at.
-uint64_t SplittingUnits(uint64_t units) {
-    return LanesBelow(units, u'#') | LanesEqual(units, u'=');
-}
-
-// Controls: the units that are dropped once the splitting is off.
-uint64_t ControlUnits(uint64_t units) {
-    return LanesBelow(units, u' ');
+#endif
+    for (; pos < line.size(); ++pos) {
+        const char16_t c = line[pos];
+        if (c == u' ' || c == u'\t') {
+            if (separator(pos)) {
+                return kMaxFields;
+            }
+        } else if (c < u' ' || c == u'"' || c == u'=') {
+            return notPlain();
+        }
+    }
+    if (i == 0 && start >= line.size()) {
+        return 0;
+    }
+    fields.field[static_cast<size_t>(i)] = {out + start, line.size() - start};
+    return i + 1;
 }
 
 }  // namespace
@@ -74,6 +126,10 @@ bool LineSplitter::Split(std::u16string_view line) {
         buffer_.resize(line.size());
     }
     char16_t* const out = buffer_.data();
+    if (const int32_t plain = SplitPlain(line, out, fields_); plain >= 0) {
+        fields_.count = plain;
+        return plain > 0;
+    }
     size_t len = 0;
     size_t start = 0;  // where field i begins in the buffer
     int32_t i = 0;
@@ -81,7 +137,7 @@ bool LineSplitter::Split(std::u16string_view line) {
     // pair always stays whole in its field; a lone surrogate is kept as it is.
     size_t pos = 0;
     for (; pos < line.size(); ++pos) {
-        CopyOrdinaryRun(line, pos, out, len, SplittingUnits);
+        CopyOrdinaryRun(line, pos, out, len, u'"', u'=');
         if (pos == line.size()) {
             break;
         }
@@ -118,7 +174,7 @@ bool LineSplitter::Split(std::u16string_view line) {
     // After a quote or "=" the rest of the line joins the current field, blanks, tabs, quotes
     // and "=" included; only control characters are dropped.
     for (; pos < line.size(); ++pos) {
-        CopyOrdinaryRun(line, pos, out, len, ControlUnits);
+        CopyOrdinaryRun(line, pos, out, len, u'\x1F', 0);
         if (pos == line.size()) {
             break;
         }
