@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "tests/support/TempDir.h"
 
@@ -179,6 +180,79 @@ TEST(StrFloat, AgreesWithTheCorrectlyRoundedConverterOnManyNumbers) {
         const std::u16string text16(text.begin(), text.end());
         ASSERT_EQ(StrFloat(text16), expected) << text;
         ASSERT_EQ(StrFloat(u"-" + text16), -expected) << text;
+    }
+}
+
+// FloatStr's rules on the digits that to_chars rounds to 15 significant digits: the reference
+// for the shortcut that rounds in integer arithmetic.
+std::u16string ReferenceFloatStr(double x) {
+    if (x == 0.0) {
+        return u"0";
+    }
+    char sci[40];
+    const auto res =
+        std::to_chars(sci, sci + sizeof sci, std::fabs(x), std::chars_format::scientific, 14);
+    std::string digits(sci, 1);
+    digits.append(sci + 2, 14);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    const int n = std::stoi(std::string(sci + 17, res.ptr)) + 1;
+    std::string text = x < 0 ? "-" : "";
+    const auto k = static_cast<int>(digits.size());
+    // Appended piece by piece: GCC 12 warns wrongly about overlap in chains of +.
+    if (n > 15 || n < -3) {
+        text += digits[0];
+        if (k > 1) {
+            text += '.';
+            text.append(digits, 1);
+        }
+        text += 'E';
+        text += std::to_string(n - 1);
+    } else if (n <= 0) {
+        text += "0.";
+        text.append(static_cast<size_t>(-n), '0');
+        text += digits;
+    } else if (n >= k) {
+        text += digits;
+        text.append(static_cast<size_t>(n - k), '0');
+    } else {
+        text.append(digits, 0, static_cast<size_t>(n));
+        text += '.';
+        text.append(digits, static_cast<size_t>(n));
+    }
+    return std::u16string(text.begin(), text.end());
+}
+
+TEST(FloatStr, RoundsToFifteenDigitsAsTheCorrectlyRoundedConverterDoes) {
+    std::vector<double> values = {
+        123456789012345.5,  // halfway: to the even neighbour, upwards
+        100000000000000.5,  // halfway: to the even neighbour, downwards
+        12345678901234.25,  // halfway one place further right
+        999999999999999.5,  // rounds up to the next power of ten
+        999999999999999.4,   0.1,    1e-5,
+        9.99999999999999e-6, 1e15,   1e15 - 0.125,
+        0.30000000000000004, 2.5e-5, -780.139055129471,
+    };
+    for (int p = -8; p <= 17; ++p) {
+        const double ten = std::pow(10.0, p);
+        values.push_back(ten);
+        values.push_back(std::nextafter(ten, 0.0));
+        values.push_back(std::nextafter(ten, 1e300));
+    }
+    uint64_t state = 316;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return state;
+    };
+    for (int k = 0; k < 300000; ++k) {
+        // Arbitrary doubles from 1e-8 to 1e17, and the halfway cases of every scale.
+        const double mantissa = static_cast<double>(next() >> 11) * 0x1p-53 + 0.5;
+        const double x = std::ldexp(mantissa, static_cast<int>(next() % 84) - 27);
+        values.push_back(next() % 2 ? x : -x);
+        const auto n = static_cast<double>(next() % 900000000000000u + 100000000000000u);
+        values.push_back((n + 0.5) / std::pow(2.0, static_cast<double>(next() % 20)));
+    }
+    for (const double v : values) {
+        ASSERT_EQ(FloatStr(v), ReferenceFloatStr(v)) << std::hexfloat << v;
     }
 }
 
