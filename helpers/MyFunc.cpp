@@ -193,9 +193,10 @@ void FifteenDigits(double a, std::array<char, 15>& digits, int& n) {
         const int biased = static_cast<int>(bits >> 52);
         const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
         const int e = biased - 1075;
-        // floor(log10(a)) is guess or guess + 1: 2^(biased - 1023) <= a < 2^(biased - 1022).
-        const int guess = static_cast<int>(std::floor((biased - 1023) * 0.30102999566398120));
-        for (int d = guess + 1; d >= guess - 1 && !exact; --d) {
+        // floor(log10(a)) is guess or guess + 1: 2^(biased - 1023) <= a < 2^(biased - 1022),
+        // and 78913 / 2^18 is log10(2) closely enough for the exponents here.
+        const int guess = ((biased - 1023) * 78913) >> 18;
+        for (const int d : {guess, guess + 1, guess - 1}) {
             const int k = 14 - d;
             uint64_t scaled = 0;
             if (k >= 0 && k <= 22 && ScaledInteger(m, e, k, scaled) && scaled >= 100000000000000u &&
@@ -203,6 +204,7 @@ void FifteenDigits(double a, std::array<char, 15>& digits, int& n) {
                 value = scaled;
                 n = d + 1;
                 exact = true;
+                break;
             }
         }
     }
@@ -225,10 +227,22 @@ void FifteenDigits(double a, std::array<char, 15>& digits, int& n) {
         value = 100000000000000u;
         ++n;
     }
-    for (size_t k = digits.size(); k-- > 0;) {
-        digits[k] = static_cast<char>('0' + value % 10);
-        value /= 10;
+    // Two digits at a time from the end, in two independent halves.
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    auto low = static_cast<uint32_t>(value % 100000000u);   // digits 8..15
+    auto high = static_cast<uint32_t>(value / 100000000u);  // digits 1..7
+    for (const size_t k : {13, 11, 9, 7}) {
+        std::memcpy(&digits[k], &kPairs[2 * (low % 100)], 2);
+        low /= 100;
     }
+    for (const size_t k : {5, 3, 1}) {
+        std::memcpy(&digits[k], &kPairs[2 * (high % 100)], 2);
+        high /= 100;
+    }
+    digits[0] = static_cast<char>('0' + high);
 }
 
 FloatText FormatFloat(double x) {
