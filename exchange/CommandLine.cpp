@@ -5,17 +5,10 @@
 
 namespace DazIvuve {
 
-namespace {
-
-// Room for one number in the floating form: sign, 15 digits, point, exponent.
-constexpr size_t kFloatRoom = 24;
-
-}  // namespace
-
 std::u16string KeywordDecimal(std::u16string_view keyword, int32_t n) {
-    std::u16string line;
-    line.reserve(keyword.size() + 11);
-    line += keyword;
+    // Most such lines ("lc5", "lw3") fit the string itself; no reserve, which would put them on
+    // the heap.
+    std::u16string line(keyword);
     MyFunc::AppendIntStr(line, n);
     return line;
 }
@@ -38,18 +31,22 @@ std::u16string KeywordHex(std::u16string_view keyword, int32_t n) {
     return line;
 }
 
-std::u16string KeywordFloats(std::u16string_view keyword, std::initializer_list<double> values) {
-    std::u16string line;
-    line.reserve(keyword.size() + values.size() * (kFloatRoom + 1));
-    line += keyword;
+std::u16string KeywordFloats(std::u16string_view keyword, std::initializer_list<double> values,
+                             size_t room) {
+    // Built in a buffer that each thread reuses, then copied out at its exact size.
+    thread_local std::u16string built;
+    built.assign(keyword);
     bool first = true;
     for (const double v : values) {
         if (!first) {
-            line += u' ';
+            built += u' ';
         }
         first = false;
-        MyFunc::AppendFloatStr(line, v);
+        MyFunc::AppendFloatStr(built, v);
     }
+    std::u16string line;
+    line.reserve(built.size() + room);
+    line = built;
     return line;
 }
 

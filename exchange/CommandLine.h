@@ -19,7 +19,13 @@ std::u16string KeywordHex(std::u16string_view keyword, int32_t n);
 
 // keyword followed by the values in the floating form, separated by one blank. A keyword that
 // takes numbers carries its own trailing blank ("pt "); the four-number line has none ("").
-std::u16string KeywordFloats(std::u16string_view keyword, std::initializer_list<double> values);
+// The line holds just its characters and room for room more, which the caller means to
+// append: the answer keeps every line, so a large one is not held at a guessed size.
+std::u16string KeywordFloats(std::u16string_view keyword, std::initializer_list<double> values,
+                             size_t room = 0);
+
+// Room for a blank and an Integer code after the numbers.
+inline constexpr size_t kCodeRoom = 12;
 
 // Appends text with every CR LF, lone CR and lone LF replaced by one blank; LF CR is two
 // breaks and gives two blanks. Everything else is appended unchanged.

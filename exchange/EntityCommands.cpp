@@ -35,7 +35,7 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
     if (CountsAsZero(bai)) {
         bai = 1.0;
     }
-    std::u16string line = KeywordFloats(u"pt ", {x, y, bai, ang});
+    std::u16string line = KeywordFloats(u"pt ", {x, y, bai, ang}, kCodeRoom);
     line += u' ';
     MyFunc::AppendIntStr(line, cod);
     SendMem(std::move(line));

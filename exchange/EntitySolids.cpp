@@ -66,7 +66,7 @@ void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double
     if (RadiusTooSmall(r) || CountsAsZero(h) || !IsSolidCCode(cod)) {
         return;
     }
-    std::u16string line = KeywordFloats(u"sc ", {x, y, r, h, ka, sa, da});
+    std::u16string line = KeywordFloats(u"sc ", {x, y, r, h, ka, sa, da}, kCodeRoom);
     line += u' ';
     MyFunc::AppendIntStr(line, cod);
     SendMem(std::move(line));
@@ -77,7 +77,7 @@ void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double
     if (RadiusTooSmall(r) || CountsAsZero(h) || !IsSolidDCode(cod)) {
         return;
     }
-    std::u16string line = KeywordFloats(u"se ", {x, y, r, h, ka, sa, da});
+    std::u16string line = KeywordFloats(u"se ", {x, y, r, h, ka, sa, da}, kCodeRoom);
     line += u' ';
     MyFunc::AppendIntStr(line, cod);
     SendMem(std::move(line));

@@ -31,7 +31,7 @@ void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
     if ((CountsAsZero(x2) && CountsAsZero(y2)) || HoldsNothingVisible(m)) {
         return;
     }
-    std::u16string line = KeywordFloats(TextKeyword(no), {x1, y1, x2, y2});
+    std::u16string line = KeywordFloats(TextKeyword(no), {x1, y1, x2, y2}, 2 + m.size());
     AppendQuotedText(line, m);
     SendMem(std::move(line));
 }
@@ -45,8 +45,11 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     // as its text, so the three lines always go out together and in this order.
     SendMem(u"msg");
     SendMem(KeywordFloats(u"", {lx1, ly1, lx2, ly2}));
-    std::u16string line = KeywordFloats(u"cs ", {tx1, ty1, tx2, ty2});
-    if (HoldsNothingVisible(m)) {
+    // Room for the quote and the text, or for the length in the floating form.
+    const bool measured = HoldsNothingVisible(m);
+    std::u16string line =
+        KeywordFloats(u"cs ", {tx1, ty1, tx2, ty2}, 2 + (measured ? 24 : m.size()));
+    if (measured) {
         line += u" \"";
         MyFunc::AppendFloatStr(line, DimensionLength(lx1, ly1, lx2, ly2));
     } else {
