@@ -30,12 +30,25 @@ T& AppendEntry(std::vector<T>& list, int32_t& counter) {
     return list[n - 1];
 }
 
+// Makes the capacity of list at least count when the memory can be had; otherwise the list
+// grows as before. Never changes the length; capacity that stays unused is never touched, so
+// it takes no resident memory.
+template <class T>
+void ReserveRoom(std::vector<T>& list, size_t count) {
+    if (list.capacity() >= count) {
+        return;
+    }
+    try {
+        list.reserve(count);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+}
+
 // Makes room ahead in a list that the reader fills, from how much the file is expected to bring
 // in all: expected is the counter times the file's size over the bytes read so far. Room made
 // early, while the list is small, spares the vector's growth by doubling later, which copies the
-// list and holds the old and the new buffer at once. Only the capacity changes, never the
-// length; capacity that stays unused is never touched, so it takes no resident memory. When the
-// memory cannot be had, the list grows as before.
+// list and holds the old and the new buffer at once.
 template <class T>
 void ReserveAhead(std::vector<T>& list, int32_t counter, double expectedPerCounted) {
     if (counter <= 0 || !(expectedPerCounted > 1.0)) {
@@ -47,11 +60,7 @@ void ReserveAhead(std::vector<T>& list, int32_t counter, double expectedPerCount
     if (static_cast<double>(list.capacity()) >= expected * (1.0 + 1.0 / 32) + 1000) {
         return;
     }
-    try {
-        list.reserve(static_cast<size_t>(expected * (1.0 + 1.0 / 16)) + 2000);
-    } catch (const std::bad_alloc&) {
-    } catch (const std::length_error&) {
-    }
+    ReserveRoom(list, static_cast<size_t>(expected * (1.0 + 1.0 / 16)) + 2000);
 }
 
 // Stores a new entity of kind in list: its order entry (kind, index it is about to get),

@@ -62,6 +62,7 @@ void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a
         SendMem(u"bz");
     }
     const int32_t n = OrderLength(EntN, EntNo);
+    ReserveAnswer(*this, n);
     for (int32_t i = 0; i < n; ++i) {
         // The key is read every hundred entities: often enough to stop a long run at once.
         if (i % 100 == 0 && MyFunc::EscPressed()) {

@@ -64,6 +64,7 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
     int32_t highest = 0;
     bool aborted = false;
     const int32_t n = OrderLength(EntN, EntNo);
+    ReserveAnswer(*this, n);
 
     // First pass: everything but the polyline segments, which are gathered instead.
     std::vector<Segment> segments;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exchange/DazIvuve.h"
+#include "exchange/EntityStore.h"
 
 namespace DazIvuve {
 
@@ -27,6 +28,13 @@ inline int32_t OrderLength(int32_t entN, const std::vector<TJwwEntNo>& entNo) {
         return 0;
     }
     return static_cast<int32_t>(std::min(static_cast<size_t>(entN), entNo.size()));
+}
+
+// Makes room in the answer for the lines of n entities, one each and attribute lines besides,
+// so that a large answer does not grow by doubling.
+inline void ReserveAnswer(TJGdata& jg, int32_t n) {
+    const auto lines = static_cast<size_t>(std::max(jg.t_MemN, 0));
+    ReserveRoom(jg.t_Mem, lines + static_cast<size_t>(n) * 3 / 2 + 1000);
 }
 
 // Layer group and layer overrides count only inside the host's range 0..15.
