@@ -2,9 +2,13 @@
 // boundary cuts is copied. UTF-8 and the ANSI code page are cut into lines in their bytes, and
 // each line is decoded on its own into one reused buffer; UTF-16 is decoded chunk by chunk and
 // cut afterwards.
+#include <bit>
 #include <cstdio>
-#include <cstring>
 #include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/Files.h"
 #include "platform/internal/Codecs.h"
@@ -73,6 +77,30 @@ class LineBreaker {
     bool afterCr_ = false;  // the previous chunk ended with CR
 };
 
+// The index of the first CR or LF byte in p[i..n), or n. Sixteen bytes at a time where the
+// processor has SSE2: the C library's memchr finds one byte only, and under Wine it goes byte
+// by byte.
+std::size_t FindBreak(const char* p, std::size_t i, std::size_t n) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; n - i >= 16; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const int breaks =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+        if (breaks != 0) {
+            return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(breaks)));
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        if (p[i] == '\r' || p[i] == '\n') {
+            return i;
+        }
+    }
+    return n;
+}
+
 // Cuts bytes into lines at CR LF, lone CR and lone LF, across chunks, and decodes each line.
 // Only for byte encodings in which the bytes 0x0A and 0x0D are LF and CR and never part of
 // another character: a line then decodes to the same text as its part of the decoded whole, a
@@ -93,11 +121,7 @@ class ByteLineBreaker {
         const char* const p = bytes.data();
         const std::size_t n = bytes.size();
         while (i < n) {
-            const void* const lf = std::memchr(p + i, '\n', n - i);
-            std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - p) : n;
-            if (const void* const cr = std::memchr(p + i, '\r', end - i)) {
-                end = static_cast<std::size_t>(static_cast<const char*>(cr) - p);
-            }
+            std::size_t end = FindBreak(p, i, n);
             if (end == n) {
                 break;
             }
