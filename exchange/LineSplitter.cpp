@@ -1,7 +1,6 @@
 // Fields of one line of the exchange file.
 #include "exchange/LineSplitter.h"
 
-#include <algorithm>
 #include <bit>
 
 #if defined(__SSE2__)
@@ -45,11 +44,11 @@ void CopyOrdinaryRun(std::u16string_view line, size_t& pos, char16_t* out, size_
 }
 
 // The common line: no double quote, no "=" and no control character but the tab. Its fields
-// are the runs between blanks and tabs, as views into out, which receives a copy of the line.
+// are the runs between blanks and tabs, as views into out, which receives a copy of the line
+// as far as it is read.
 // Returns the field count (0 for a line of blanks and tabs only), or -1 when the line is not
 // plain; fields then holds no field.
 int32_t SplitPlain(std::u16string_view line, char16_t* out, LineFields& fields) {
-    std::copy(line.begin(), line.end(), out);
     int32_t i = 0;
     size_t start = 0;  // where field i begins
     // A separator at p ends field i when the field is not empty; true at the 400th field, after
@@ -76,6 +75,7 @@ int32_t SplitPlain(std::u16string_view line, char16_t* out, LineFields& fields) 
     // with two bits per unit.
     for (; line.size() - pos >= 8; pos += 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + pos));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + pos), units);
         const __m128i tab = _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\t'));
         const __m128i control =
             _mm_cmpeq_epi16(_mm_subs_epu16(units, _mm_set1_epi16(0x1F)), _mm_setzero_si128());
@@ -95,6 +95,7 @@ int32_t SplitPlain(std::u16string_view line, char16_t* out, LineFields& fields) 
 #endif
     for (; pos < line.size(); ++pos) {
         const char16_t c = line[pos];
+        out[pos] = c;
         if (c == u' ' || c == u'\t') {
             if (separator(pos)) {
                 return kMaxFields;
