@@ -4,14 +4,15 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "platform/internal/AnsiCodePage.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform::internal {
 
@@ -19,31 +20,26 @@ inline constexpr char16_t kReplacement = u'\uFFFD';
 // The encoders grow their output by this many UTF-16 units at a time.
 inline constexpr std::size_t kEncodeBlock = 16384;
 
-// Widens a run of ASCII bytes at p[i..n) to w, eight at a time, and moves both on: the
-// decoders' shortcut for text that is mostly ASCII. Stops before the first block of eight that
-// holds a byte of 0x80 or more, or before fewer than eight bytes remain. The bytes are spread
-// to 16-bit lanes inside 64-bit words, the first byte in the lowest lane, so on little-endian
-// machines only; elsewhere the decoders go byte by byte.
+// Widens a run of ASCII bytes at p[i..n) to w, sixteen at a time, and moves both on: the
+// decoders' shortcut for text that is mostly ASCII. Stops before the first block of sixteen
+// that holds a byte of 0x80 or more, or before fewer than sixteen bytes remain. Where the
+// processor has no SSE2 the decoders go byte by byte.
 inline void WidenAscii(const unsigned char* p, std::size_t& i, std::size_t n, char16_t*& w) {
-    if constexpr (std::endian::native == std::endian::little) {
-        const auto spread = [](std::uint64_t fourBytes) {
-            fourBytes = (fourBytes | fourBytes << 16) & 0x0000FFFF0000FFFFull;
-            return (fourBytes | fourBytes << 8) & 0x00FF00FF00FF00FFull;
-        };
-        while (n - i >= 8) {
-            std::uint64_t block;
-            std::memcpy(&block, p + i, 8);
-            if ((block & 0x8080808080808080ull) != 0) {
-                return;
-            }
-            const std::uint64_t low = spread(block & 0xFFFFFFFFu);
-            const std::uint64_t high = spread(block >> 32);
-            std::memcpy(w, &low, 8);
-            std::memcpy(w + 4, &high, 8);
-            w += 8;
-            i += 8;
+#if defined(__SSE2__)
+    while (n - i >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        if (_mm_movemask_epi8(bytes) != 0) {
+            return;
         }
+        const __m128i zero = _mm_setzero_si128();
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(w), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 8), _mm_unpackhi_epi8(bytes, zero));
+        w += 16;
+        i += 16;
     }
+#else
+    (void)p, (void)i, (void)n, (void)w;
+#endif
 }
 
 struct PendingBytes {

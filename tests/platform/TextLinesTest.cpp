@@ -163,11 +163,13 @@ TEST(ReadTextLines, GivesTheLinesOfTheWholeDecodedTextForAnyBytes) {
     };
     static constexpr unsigned char kBytes[] = {'\r', '\n', 'a',  ' ',  0x82, 0xA0, 0x5C, 0xE3,
                                                0x81, 0x82, 0xEF, 0xBF, 0xF0, 0x9F, 0x98, 0x80};
-    for (const bool utf8 : {true, false}) {
+    // Specials one byte in three, and one in forty, which leaves long runs of ASCII.
+    for (const auto& [utf8, oneIn] :
+         {std::pair{true, 3u}, {false, 3u}, {true, 40u}, {false, 40u}}) {
         std::string body(2 * kChunk + 1000, '\0');
         for (char& b : body) {
-            b = static_cast<char>(next() % 3 == 0 ? kBytes[next() % std::size(kBytes)]
-                                                  : 'a' + next() % 26);
+            b = static_cast<char>(next() % oneIn == 0 ? kBytes[next() % std::size(kBytes)]
+                                                      : 'a' + next() % 26);
         }
         const std::string mark = utf8 ? "\xEF\xBB\xBF" : "";
         const TextEncoding encoding = utf8 ? TextEncoding::Utf8 : TextEncoding::Ansi;
