@@ -7,6 +7,7 @@
 #include "exchange/DazIvuve.h"
 #include "exchange/DimensionLength.h"
 #include "exchange/EntityStore.h"
+#include "exchange/VisibleText.h"
 #include "helpers/MyFunc.h"
 
 namespace DazIvuve {
@@ -21,7 +22,7 @@ bool NoDirection(double x2, double y2) {
 
 void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2,
                      std::u16string_view am) {
-    if (NoDirection(ax2, ay2) || MyFunc::StripBlanks(am).empty()) {
+    if (NoDirection(ax2, ay2) || HoldsNothingVisible(am)) {
         return;
     }
     if (ano < 0 || ano > 9) {
@@ -50,7 +51,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
         return;
     }
     // Copied before the list grows: m may view the text of a stored entry.
-    std::u16string text = MyFunc::StripBlanks(m).empty()
+    std::u16string text = HoldsNothingVisible(m)
                               ? MyFunc::FloatStr(DimensionLength(lx1, ly1, lx2, ly2))
                               : std::u16string(m);
     TJwwEntDim& e = NewEntity(*this, kDim, EntDim, EntDimN);

@@ -7,6 +7,7 @@
 #include "exchange/CommandTolerance.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/DimensionLength.h"
+#include "exchange/VisibleText.h"
 #include "helpers/MyFunc.h"
 
 namespace DazIvuve {
@@ -18,10 +19,6 @@ std::u16string_view TextKeyword(int32_t no) {
     static constexpr std::u16string_view kKeywords[] = {u"ch ", u"cv ", u"cs ", u"cr ", u"co ",
                                                         u"cp ", u"ct ", u"ck ", u"cz ", u"c2 "};
     return no >= 1 && no <= 9 ? kKeywords[no] : kKeywords[0];
-}
-
-bool HoldsNothingVisible(std::u16string_view m) {
-    return MyFunc::StripBlanks(m).empty();
 }
 
 }  // namespace
