@@ -63,4 +63,10 @@ std::optional<std::vector<std::u16string>> LoadTextLines(const std::u16string& p
 // system. The new file has the default permissions, not the old file's.
 bool ReplaceFile(const std::u16string& path, std::string_view bytes);
 
+// As ReplaceFile, with the bytes made block by block, so that a large file is never held whole:
+// next is handed an empty string, appends the next block to it and leaves it empty when there
+// is no more.
+bool ReplaceFileWith(const std::u16string& path,
+                     const std::function<void(std::string& block)>& next);
+
 }  // namespace platform

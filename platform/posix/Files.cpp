@@ -85,7 +85,11 @@ bool RemoveFile(const std::u16string& path) {
     return ::unlink(name->c_str()) == 0;
 }
 
-bool ReplaceFile(const std::u16string& path, std::string_view bytes) {
+namespace {
+
+// Replaces the file at path with what write puts into a new temporary file beside it.
+template <class Write>
+bool ReplaceWith(const std::u16string& path, Write write) {
     const auto target = SystemPath(path);
     if (!target) {
         return false;
@@ -101,13 +105,36 @@ bool ReplaceFile(const std::u16string& path, std::string_view bytes) {
     }
     // The data must be on the disk before the rename makes it the target, or a crash could
     // leave an empty file under the target's name.
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written = write(fd) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (written && closed && std::rename(temporary.c_str(), target->c_str()) == 0) {
         return true;
     }
     ::unlink(temporary.c_str());
     return false;
+}
+
+}  // namespace
+
+bool ReplaceFile(const std::u16string& path, std::string_view bytes) {
+    return ReplaceWith(path, [bytes](int fd) { return WriteAll(fd, bytes); });
+}
+
+bool ReplaceFileWith(const std::u16string& path,
+                     const std::function<void(std::string& block)>& next) {
+    return ReplaceWith(path, [&next](int fd) {
+        std::string block;
+        for (;;) {
+            block.clear();
+            next(block);
+            if (block.empty()) {
+                return true;
+            }
+            if (!WriteAll(fd, block)) {
+                return false;
+            }
+        }
+    });
 }
 
 namespace internal {

@@ -104,7 +104,11 @@ bool RemoveFile(const std::u16string& path) {
     return name && DeleteFileW(name->c_str());
 }
 
-bool ReplaceFile(const std::u16string& path, std::string_view bytes) {
+namespace {
+
+// Replaces the file at path with what write puts into a new temporary file beside it.
+template <class Write>
+bool ReplaceWith(const std::u16string& path, Write write) {
     const auto target = SystemPath(path);
     if (!target) {
         return false;
@@ -122,7 +126,7 @@ bool ReplaceFile(const std::u16string& path, std::string_view bytes) {
     }
     // The data must be on the disk before the move makes it the target, or a crash could
     // leave an empty file under the target's name.
-    const bool written = WriteAll(file.get(), bytes) && FlushFileBuffers(file.get());
+    const bool written = write(file.get()) && FlushFileBuffers(file.get());
     const bool closed = file.Close();
     if (written && closed &&
         MoveFileExW(temporary.c_str(), target->c_str(), MOVEFILE_REPLACE_EXISTING)) {
@@ -130,6 +134,29 @@ bool ReplaceFile(const std::u16string& path, std::string_view bytes) {
     }
     DeleteFileW(temporary.c_str());
     return false;
+}
+
+}  // namespace
+
+bool ReplaceFile(const std::u16string& path, std::string_view bytes) {
+    return ReplaceWith(path, [bytes](HANDLE file) { return WriteAll(file, bytes); });
+}
+
+bool ReplaceFileWith(const std::u16string& path,
+                     const std::function<void(std::string& block)>& next) {
+    return ReplaceWith(path, [&next](HANDLE file) {
+        std::string block;
+        for (;;) {
+            block.clear();
+            next(block);
+            if (block.empty()) {
+                return true;
+            }
+            if (!WriteAll(file, block)) {
+                return false;
+            }
+        }
+    });
 }
 
 namespace internal {

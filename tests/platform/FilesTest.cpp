@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
@@ -106,6 +107,43 @@ TEST(ReplaceFile, FailsWithoutLeavingAnything) {
     EXPECT_FALSE(platform::ReplaceFile(u"", "hq\r\n"));
     EXPECT_FALSE(platform::ReplaceFile(dir.File(u"x") + kNulInName, "hq\r\n"));
     EXPECT_EQ(Names(dir.path()), std::set<fs::path>{"JWC_TEMP.TXT"});
+}
+
+TEST(ReplaceFileWith, WritesTheBlocksInTurn) {
+    const std::vector<std::string> blocks = {"\xEF\xBB\xBF", std::string(3'000'000, 'x'), "hq\r\n",
+                                             std::string("\0\r\n", 3)};
+    TempDir dir;
+    WriteBytes(dir.path() / "JWC_TEMP.TXT", "the host's drawing");
+    size_t next = 0;
+    ASSERT_TRUE(platform::ReplaceFileWith(dir.File(u"JWC_TEMP.TXT"), [&](std::string& block) {
+        EXPECT_TRUE(block.empty());
+        if (next < blocks.size()) {
+            block += blocks[next++];
+        }
+    }));
+    EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT"),
+              blocks[0] + blocks[1] + blocks[2] + blocks[3]);
+    EXPECT_EQ(Names(dir.path()), std::set<fs::path>{"JWC_TEMP.TXT"}) << "stray file";
+
+    // No block at all: an empty file.
+    ASSERT_TRUE(platform::ReplaceFileWith(dir.File(u"JWC_TEMP.TXT"), [](std::string&) {}));
+    EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT"), "");
+}
+
+TEST(ReplaceFileWith, FailsWithoutLeavingAnything) {
+    TempDir dir;
+    const auto once = [done = false](std::string& block) mutable {
+        if (!done) {
+            block = "hq\r\n";
+            done = true;
+        }
+    };
+    EXPECT_FALSE(platform::ReplaceFileWith(dir.File(u"no-folder/JWC_TEMP.TXT"), once));
+    EXPECT_TRUE(Names(dir.path()).empty());
+    fs::create_directory(dir.path() / "JWC_TEMP.TXT");
+    EXPECT_FALSE(platform::ReplaceFileWith(dir.File(u"JWC_TEMP.TXT"), once));
+    EXPECT_TRUE(fs::is_directory(dir.path() / "JWC_TEMP.TXT"));
+    EXPECT_EQ(Names(dir.path()), std::set<fs::path>{"JWC_TEMP.TXT"}) << "temporary file left";
 }
 
 TEST(EscKeyDown, IsFalseWhileNobodyHoldsTheKey) {
