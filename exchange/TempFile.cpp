@@ -19,6 +19,8 @@ namespace {
 constexpr std::u16string_view kEmptyAnswer = u"hq";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineBreak = "\r\n";
+// The answer is handed to the file in blocks of about this many bytes.
+constexpr size_t kBlockBytes = size_t{1} << 20;
 
 // Makes room in the order list and every entity list for what the rest of the file is expected
 // to bring, at the rate at which the part read so far brought entries.
@@ -74,17 +76,7 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
 bool TJGdata::SaveTempFile(const std::u16string& fn) {
     // The counter is public: never read past the buffer's end.
     const size_t lines = std::min(static_cast<size_t>(std::max(t_MemN, 0)), t_Mem.size());
-    size_t units = 0;
-    for (size_t k = 0; k < lines; ++k) {
-        units += t_Mem[k].size();
-    }
-    std::string bytes;
-    bytes.reserve(kUtf8Mark.size() + units + lines * kLineBreak.size() + kEmptyAnswer.size() +
-                  kLineBreak.size());
-    if (MojiCode) {
-        bytes += kUtf8Mark;
-    }
-    const auto append = [&](std::u16string_view line) {
+    const auto append = [this](std::u16string_view line, std::string& bytes) {
         if (MojiCode) {
             platform::AppendUtf8(line, bytes);
         } else {
@@ -92,16 +84,28 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) {
         }
         bytes += kLineBreak;
     };
-    if (t_MemN == 0) {
-        append(kEmptyAnswer);
-    } else {
-        for (size_t k = 0; k < lines; ++k) {
-            append(t_Mem[k]);
+    // The answer goes to the file block by block, so that a large answer is never held a second
+    // time, whole, as bytes.
+    bool begun = false;
+    size_t next = 0;  // the next line of the buffer to encode
+    const auto fill = [&](std::string& block) {
+        if (!begun) {
+            begun = true;
+            if (MojiCode) {
+                block += kUtf8Mark;
+            }
+            if (t_MemN == 0) {
+                append(kEmptyAnswer, block);
+                return;
+            }
         }
-    }
+        while (next < lines && block.size() < kBlockBytes) {
+            append(t_Mem[next++], block);
+        }
+    };
     // The file is replaced whole or not at all; a failed answer must not leave the host's
     // drawing behind to be read back as if it were the answer.
-    if (platform::ReplaceFile(fn, bytes)) {
+    if (platform::ReplaceFileWith(fn, fill)) {
         return true;
     }
     if (MyFunc::FileThere(fn)) {

@@ -142,6 +142,29 @@ TEST(TempFile, AnswerBytes) {
     }
 }
 
+TEST(TempFile, AnAnswerOfManyMegabytesIsWrittenWhole) {
+    // Far more than one block of the file's writing, with a character of two or three bytes
+    // at every offset of the blocks.
+    for (const bool utf8 : {true, false}) {
+        SCOPED_TRACE(utf8 ? "UTF-8" : "CP932");
+        TJGdata jg;
+        if (utf8) {
+            ASSERT_TRUE(k316test::ReadExchangeBytes(jg,
+                                                    "\xEF\xBB\xBF"
+                                                    "hk 0\r\n"));
+        }
+        std::string answer = utf8 ? "\xEF\xBB\xBF" : "";
+        for (int k = 0; k < 200000; ++k) {
+            const std::string number = std::to_string(k);
+            jg.SendMem(u"ch 0 0 1 0 \"" + std::u16string(number.begin(), number.end()) + u"\u8868");
+            answer += "ch 0 0 1 0 \"" + number + (utf8 ? "\xE8\xA1\xA8" : "\x95\x5C") + "\r\n";
+        }
+        TempDir dir;
+        EXPECT_TRUE(jg.SaveTempFile(dir.File(u"JWC_TEMP.TXT")));
+        EXPECT_TRUE(ReadBytes(dir.path() / "JWC_TEMP.TXT") == answer);
+    }
+}
+
 TEST(TempFile, AnswerReplacesTheExchangeFileAndKeepsTheBuffer) {
     TempDir dir;
     const auto path = dir.path() / "JWC_TEMP.TXT";
