@@ -157,5 +157,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     double x;
     std::memcpy(&x, &bits, sizeof x);
     CheckFloatStr(x);
+    // Arbitrary bits seldom give a value whose decimal digits end in a 5 just past the 15th:
+    // whole numbers below 2^53 and their halves, quarters, ... do, and so do the values next
+    // to a decimal fraction.
+    const auto whole = in.ConsumeIntegralInRange<int64_t>(-(int64_t{1} << 53), int64_t{1} << 53);
+    CheckFloatStr(std::ldexp(static_cast<double>(whole), -in.ConsumeIntegralInRange(0, 70)));
+    CheckFloatStr(static_cast<double>(whole) / std::pow(10.0, in.ConsumeIntegralInRange(0, 40)));
     return 0;
 }
