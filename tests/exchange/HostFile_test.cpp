@@ -28,7 +28,7 @@ std::string Format(const char* format, Args... args) {
 std::string HostDrawing() {
     std::string t;
     const auto line = [&t](const std::string& s) { t += s + "\r\n"; };
-    line("file=C:\\jww\\図面 サンプル.jww");
+    line("file=C:\\drawings\\図面 サンプル.dat");
     line("hk 0");
     line("hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0.5");
     line("hzs 841 594");
@@ -76,7 +76,7 @@ std::string HostDrawing() {
 
 void ExpectTheDrawing(const TJGdata& jg) {
     const int layers = kGroups * kLayers;
-    EXPECT_EQ(jg.ZumenFile, u"C:\\jww\\図面 サンプル.jww");
+    EXPECT_EQ(jg.ZumenFile, u"C:\\drawings\\図面 サンプル.dat");
     EXPECT_EQ(jg.LGrpScale[15], 0.5);
     EXPECT_EQ(jg.ZumenXsize, 841.0);
     EXPECT_EQ(jg.Mojisyu[10].mw, 10.0);

@@ -21,11 +21,11 @@ std::string ColourTable(int n) {
 TEST(ReadHeader, EachRecordSetsItsFields) {
     const std::vector<RecordCase> cases = {
         {"file= keeps the blanks of the path",
-         {"file=C:\\jww\\plan  A.jww"},
-         [](const TJGdata& jg) { EXPECT_EQ(jg.ZumenFile, u"C:\\jww\\plan  A.jww"); }},
+         {"file=C:\\drawings\\plan  A.dat"},
+         [](const TJGdata& jg) { EXPECT_EQ(jg.ZumenFile, u"C:\\drawings\\plan  A.dat"); }},
         {"file= after leading blanks",
-         {"   file=x.jww"},
-         [](const TJGdata& jg) { EXPECT_EQ(jg.ZumenFile, u"x.jww"); }},
+         {"   file=x.dat"},
+         [](const TJGdata& jg) { EXPECT_EQ(jg.ZumenFile, u"x.dat"); }},
         {"file= inside field 0 is no file name record",
          {"lgnfile=a"},
          [](const TJGdata& jg) {

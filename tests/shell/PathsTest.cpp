@@ -15,19 +15,19 @@ struct PathCase {
 
 #ifdef _WIN32
 const PathCase kPathCases[] = {
-    {u"C:\\jww\\k316.exe", u"C:\\jww\\", u"C:\\jww\\k316.dat"},
+    {u"C:\\cad\\k316.exe", u"C:\\cad\\", u"C:\\cad\\k316.dat"},
     {u"Z:\\tmp\\a.b\\k316", u"Z:\\tmp\\a.b\\", u"Z:\\tmp\\a.b\\k316.dat"},
-    {u"C:/jww/tool.v2.exe", u"C:/jww/", u"C:/jww/tool.v2.dat"},
+    {u"C:/cad/tool.v2.exe", u"C:/cad/", u"C:/cad/tool.v2.dat"},
     {u"C:k316.exe", u"C:", u"C:k316.dat"},
     {u"\\\\server\\share\\k316.exe", u"\\\\server\\share\\", u"\\\\server\\share\\k316.dat"},
     {u"k316.exe", u"", u"k316.dat"},
 };
 #else
 const PathCase kPathCases[] = {
-    {u"/opt/jww/k316.exe", u"/opt/jww/", u"/opt/jww/k316.dat"},
+    {u"/opt/cad/k316.exe", u"/opt/cad/", u"/opt/cad/k316.dat"},
     {u"/tmp/a.b/k316", u"/tmp/a.b/", u"/tmp/a.b/k316.dat"},
-    {u"/opt/jww/tool.v2.exe", u"/opt/jww/", u"/opt/jww/tool.v2.dat"},
-    {u"/opt/jww/.k316", u"/opt/jww/", u"/opt/jww/.dat"},
+    {u"/opt/cad/tool.v2.exe", u"/opt/cad/", u"/opt/cad/tool.v2.dat"},
+    {u"/opt/cad/.k316", u"/opt/cad/", u"/opt/cad/.dat"},
     {u"k316.exe", u"", u"k316.dat"},
 };
 #endif
