@@ -24,6 +24,15 @@ bool RingIsDegenerate(double r, double h, double ri) {
     return RadiusTooSmall(r) || !InnerRadiusFits(ri, r) || CountsAsZero(h);
 }
 
+// The line of an "sc" or "se" solid: seven numbers, then the type code in decimal.
+std::u16string CodedSolidLine(std::u16string_view keyword, double x, double y, double r, double h,
+                              double ka, double sa, double da, int32_t cod) {
+    std::u16string line = KeywordFloats(keyword, {x, y, r, h, ka, sa, da}, kCodeRoom);
+    line += u' ';
+    MyFunc::AppendIntStr(line, cod);
+    return line;
+}
+
 }  // namespace
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
@@ -66,10 +75,7 @@ void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double
     if (RadiusTooSmall(r) || CountsAsZero(h) || !IsSolidCCode(cod)) {
         return;
     }
-    std::u16string line = KeywordFloats(u"sc ", {x, y, r, h, ka, sa, da}, kCodeRoom);
-    line += u' ';
-    MyFunc::AppendIntStr(line, cod);
-    SendMem(std::move(line));
+    SendMem(CodedSolidLine(u"sc ", x, y, r, h, ka, sa, da, cod));
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
@@ -77,10 +83,7 @@ void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double
     if (RadiusTooSmall(r) || CountsAsZero(h) || !IsSolidDCode(cod)) {
         return;
     }
-    std::u16string line = KeywordFloats(u"se ", {x, y, r, h, ka, sa, da}, kCodeRoom);
-    line += u' ';
-    MyFunc::AppendIntStr(line, cod);
-    SendMem(std::move(line));
+    SendMem(CodedSolidLine(u"se ", x, y, r, h, ka, sa, da, cod));
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,

@@ -9,6 +9,7 @@
 
 #include "platform/Files.h"
 #include "platform/internal/OpenFile.h"
+#include "platform/internal/WriteBlocks.h"
 
 namespace platform {
 namespace {
@@ -123,17 +124,8 @@ bool ReplaceFile(const std::u16string& path, std::string_view bytes) {
 bool ReplaceFileWith(const std::u16string& path,
                      const std::function<void(std::string& block)>& next) {
     return ReplaceWith(path, [&next](int fd) {
-        std::string block;
-        for (;;) {
-            block.clear();
-            next(block);
-            if (block.empty()) {
-                return true;
-            }
-            if (!WriteAll(fd, block)) {
-                return false;
-            }
-        }
+        return internal::WriteBlocks(next,
+                                     [fd](std::string_view block) { return WriteAll(fd, block); });
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/Files.h"
 #include "platform/internal/OpenFile.h"
+#include "platform/internal/WriteBlocks.h"
 
 namespace platform {
 namespace {
@@ -145,17 +146,8 @@ bool ReplaceFile(const std::u16string& path, std::string_view bytes) {
 bool ReplaceFileWith(const std::u16string& path,
                      const std::function<void(std::string& block)>& next) {
     return ReplaceWith(path, [&next](HANDLE file) {
-        std::string block;
-        for (;;) {
-            block.clear();
-            next(block);
-            if (block.empty()) {
-                return true;
-            }
-            if (!WriteAll(file, block)) {
-                return false;
-            }
-        }
+        return internal::WriteBlocks(
+            next, [file](std::string_view block) { return WriteAll(file, block); });
     });
 }
 
