@@ -3,6 +3,7 @@
 
 #include "platform/ui/Application.h"
 
-// Initialises the application, gives the main form its own taskbar button, sets the title,
-// creates Form1 and runs the message loop until Form1 has closed.
+// Starts reading the host's exchange file, initialises the application, gives the main form
+// its own taskbar button, sets the title, creates Form1 and runs the message loop until Form1
+// has closed.
 void RunK316(platform::ui::Application& app);

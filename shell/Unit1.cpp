@@ -12,7 +12,6 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr std::u16string_view kExchangeFile = u"JWC_TEMP.TXT";
 constexpr std::u16string_view kNoClipboardData = u"クリップボード内にデータがありません。";
 constexpr ui::Colour kMoneyGreen{192, 220, 192};
 constexpr ui::Rect kDefaultPlacement{50, 50, 320, 240};
@@ -32,7 +31,8 @@ ui::FormDesc Form1Desc() {
 
 }  // namespace
 
-TForm1::TForm1(ui::Application& app) : ui::Form(app, Form1Desc()) {
+TForm1::TForm1(ui::Application& app, ReadAhead* readAhead)
+    : ui::Form(app, Form1Desc()), readAhead_(readAhead) {
     ui::Application& a = App();
     Panel1 = Own(a.CreatePanel(Window(), {ui::Align::Client, 0, kMoneyGreen}));
     LabelM = Own(a.CreateLabel(*Panel1, {ui::Align::Bottom, 16, ui::TextAlign::Center, u"LabelM"}));
@@ -56,8 +56,12 @@ void TForm1::FormShow() {
     OpenDatFile();
     LabelM->SetCaption(u"");
     OKflag = true;
-    JG = std::make_unique<DazIvuve::TJGdata>();
-    JG->OpenTempFile(AppPath + std::u16string(kExchangeFile));
+    const std::u16string exchangeFile = AppPath + std::u16string(kExchangeFile);
+    JG = readAhead_ != nullptr ? readAhead_->Take(exchangeFile) : nullptr;
+    if (!JG) {
+        JG = std::make_unique<DazIvuve::TJGdata>();
+        JG->OpenTempFile(exchangeFile);
+    }
     JG->S_Init();
     Close();
 }

@@ -6,14 +6,20 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "exchange/DazIvuve.h"
 #include "platform/ui/Application.h"
+#include "shell/ReadAhead.h"
 
 class TForm1 : public platform::ui::Form {
   public:
-    // Builds the form and its controls from the form's description.
-    explicit TForm1(platform::ui::Application& app);
+    // The host's exchange file, in the tool's folder.
+    static constexpr std::u16string_view kExchangeFile = u"JWC_TEMP.TXT";
+
+    // Builds the form and its controls from the form's description. When readAhead is given,
+    // FormShow takes the exchange object from it instead of reading the exchange file itself.
+    explicit TForm1(platform::ui::Application& app, ReadAhead* readAhead = nullptr);
     ~TForm1() override;
 
     // Controls, in tab order.
@@ -40,6 +46,7 @@ class TForm1 : public platform::ui::Form {
     std::u16string AppPath;  // folder of the executable, ending in its separator
     std::u16string DatFile;  // the placement file
     bool OKflag{};           // closing hands the clipboard text back to the host
+    ReadAhead* readAhead_;   // the exchange file being read since the start, or null
 
   public:
     std::unique_ptr<DazIvuve::TJGdata> JG;  // from FormShow until FormClose

@@ -72,8 +72,9 @@ TEST_F(ShowStopsEarly, OkHandsTheClipboardBack) {
 }
 
 // The exchange object was never made: the comment answer is written as for a host file that
-// could not be read.
+// could not be read, even though the file, read since the start, is in UTF-8.
 TEST_F(ShowStopsEarly, OkWithAnEmptyClipboardWritesTheCommentAnswer) {
+    WriteBytes(Exchange(), "\xEF\xBB\xBFhq\r\n");
     app.SetClipboardText(std::nullopt);
     app.QueueKey(Key::Enter);
 

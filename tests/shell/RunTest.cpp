@@ -18,6 +18,7 @@ TEST_F(ShellRun, RunsEverythingInsideTheShowEventAndClosesBeforeShowing) {
     RunK316(app);
 
     const std::vector<std::string> expected = {
+        "exe name",  // the exchange file is read while the window is made
         "initialize",
         "main form on taskbar yes",
         "title \"kzzz - \"",

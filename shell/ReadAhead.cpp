@@ -1,0 +1,17 @@
+#include "shell/ReadAhead.h"
+
+#include <utility>
+
+ReadAhead::ReadAhead(std::u16string path)
+    : path_(std::move(path)), read_(std::async(std::launch::async, [path = path_] {
+          auto jg = std::make_unique<DazIvuve::TJGdata>();
+          jg->OpenTempFile(path);
+          return jg;
+      })) {}
+
+std::unique_ptr<DazIvuve::TJGdata> ReadAhead::Take(const std::u16string& path) {
+    if (path != path_ || !read_.valid()) {
+        return nullptr;
+    }
+    return read_.get();
+}

@@ -1,0 +1,28 @@
+// The host's exchange file, read into an exchange object on a thread of its own. The tool
+// starts the read before it makes its window: under the window system, making the window takes
+// about as long as reading a large drawing, and neither needs the other.
+#pragma once
+
+#include <future>
+#include <memory>
+#include <string>
+
+#include "exchange/DazIvuve.h"
+
+class ReadAhead {
+  public:
+    // Starts reading path as TJGdata::OpenTempFile reads it into a new object.
+    explicit ReadAhead(std::u16string path);
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+    // Waits for a read that was never taken: it ends with the tool, not after it.
+    ~ReadAhead() = default;
+
+    // The object the read went into, once the read has ended; an error of the read is thrown
+    // here. Null when path names another file, or when the object was taken before.
+    std::unique_ptr<DazIvuve::TJGdata> Take(const std::u16string& path);
+
+  private:
+    std::u16string path_;
+    std::future<std::unique_ptr<DazIvuve::TJGdata>> read_;
+};
