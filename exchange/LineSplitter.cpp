@@ -44,18 +44,18 @@ void CopyOrdinaryRun(std::u16string_view line, size_t& pos, char16_t* out, size_
 }
 
 // The common line: no double quote, no "=" and no control character but the tab. Its fields
-// are the runs between blanks and tabs, as views into out, which receives a copy of the line
-// as far as it is read.
+// are the runs between blanks and tabs, as views into the line itself.
 // Returns the field count (0 for a line of blanks and tabs only), or -1 when the line is not
 // plain; fields then holds no field.
-int32_t SplitPlain(std::u16string_view line, char16_t* out, LineFields& fields) {
+int32_t SplitPlain(std::u16string_view line, LineFields& fields) {
+    const char16_t* const in = line.data();
     int32_t i = 0;
     size_t start = 0;  // where field i begins
     // A separator at p ends field i when the field is not empty; true at the 400th field, after
     // which the rest of the line is dropped.
     const auto separator = [&](size_t p) {
         if (p > start) {
-            fields.field[static_cast<size_t>(i)] = {out + start, p - start};
+            fields.field[static_cast<size_t>(i)] = {in + start, p - start};
             if (++i == kMaxFields) {
                 return true;
             }
@@ -75,7 +75,6 @@ int32_t SplitPlain(std::u16string_view line, char16_t* out, LineFields& fields) 
     // with two bits per unit.
     for (; line.size() - pos >= 8; pos += 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + pos));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + pos), units);
         const __m128i tab = _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\t'));
         const __m128i control =
             _mm_cmpeq_epi16(_mm_subs_epu16(units, _mm_set1_epi16(0x1F)), _mm_setzero_si128());
@@ -95,7 +94,6 @@ int32_t SplitPlain(std::u16string_view line, char16_t* out, LineFields& fields) 
 #endif
     for (; pos < line.size(); ++pos) {
         const char16_t c = line[pos];
-        out[pos] = c;
         if (c == u' ' || c == u'\t') {
             if (separator(pos)) {
                 return kMaxFields;
@@ -107,7 +105,7 @@ int32_t SplitPlain(std::u16string_view line, char16_t* out, LineFields& fields) 
     if (i == 0 && start >= line.size()) {
         return 0;
     }
-    fields.field[static_cast<size_t>(i)] = {out + start, line.size() - start};
+    fields.field[static_cast<size_t>(i)] = {in + start, line.size() - start};
     return i + 1;
 }
 
@@ -122,15 +120,15 @@ bool LineSplitter::Split(std::u16string_view line) {
     if (line.empty()) {
         return false;
     }
+    if (const int32_t plain = SplitPlain(line, fields_); plain >= 0) {
+        fields_.count = plain;
+        return plain > 0;
+    }
     // A line never grows when split, so the buffer holds it whole and the views stay valid.
     if (buffer_.size() < line.size()) {
         buffer_.resize(line.size());
     }
     char16_t* const out = buffer_.data();
-    if (const int32_t plain = SplitPlain(line, out, fields_); plain >= 0) {
-        fields_.count = plain;
-        return plain > 0;
-    }
     size_t len = 0;
     size_t start = 0;  // where field i begins in the buffer
     int32_t i = 0;

@@ -10,7 +10,8 @@ namespace DazIvuve {
 
 inline constexpr int32_t kMaxFields = 400;
 
-// The fields of one line as views into the splitter's buffer, valid until the next Split.
+// The fields of one line as views into the line or into the splitter's buffer, valid while the
+// line is and until the next Split.
 // Field 0 is the record keyword, often with a parameter glued to it; fields after the last
 // one are empty.
 struct LineFields {
