@@ -11,7 +11,8 @@
 
 class ReadAhead {
   public:
-    // Starts reading path as TJGdata::OpenTempFile reads it into a new object.
+    // Starts reading path as TJGdata::OpenTempFile reads it into a new object; when no thread
+    // can be started, nothing is read ahead.
     explicit ReadAhead(std::u16string path);
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
@@ -19,7 +20,8 @@ class ReadAhead {
     ~ReadAhead() = default;
 
     // The object the read went into, once the read has ended; an error of the read is thrown
-    // here. Null when path names another file, or when the object was taken before.
+    // here. Null when path names another file, when nothing was read ahead or when the object
+    // was taken before.
     std::unique_ptr<DazIvuve::TJGdata> Take(const std::u16string& path);
 
   private:

@@ -173,7 +173,8 @@ TEST(LineSplitter, KeepsTheFirst400Fields) {
     LineSplitter s;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.fields << (c.trailingBlank ? " + blank" : ""));
-        ASSERT_TRUE(s.Split(Numbered(c.fields, c.trailingBlank)));
+        const std::u16string line = Numbered(c.fields, c.trailingBlank);
+        ASSERT_TRUE(s.Split(line));
         EXPECT_EQ(s.fields().count, c.count);
         EXPECT_EQ(s.fields()[c.count - 1], c.last);
         EXPECT_EQ(s.fields()[0], u"0");
