@@ -21,3 +21,10 @@ std::unique_ptr<DazIvuve::TJGdata> ReadAhead::Take(const std::u16string& path) {
     }
     return read_.get();
 }
+
+void ReadAhead::Finish() {
+    if (read_.valid()) {
+        read_.wait();
+        read_ = {};
+    }
+}

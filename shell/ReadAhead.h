@@ -23,6 +23,9 @@ class ReadAhead {
     // here. Null when path names another file, when nothing was read ahead or when the object
     // was taken before.
     std::unique_ptr<DazIvuve::TJGdata> Take(const std::u16string& path);
+    // Waits for a read that was not taken and lets its object go. Windows does not replace a
+    // file that is open for reading, so the answer waits for this.
+    void Finish();
 
   private:
     std::u16string path_;

@@ -68,6 +68,9 @@ void TForm1::FormShow() {
 
 void TForm1::FormClose() {
     if (OKflag) {
+        if (readAhead_ != nullptr) {
+            readAhead_->Finish();
+        }
         const std::u16string exchangeFile = AppPath + std::u16string(kExchangeFile);
         Memo1->Clear();
         try {

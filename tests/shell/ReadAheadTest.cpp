@@ -2,6 +2,7 @@
 // OpenTempFile gives, and it is given once, for the file that was read.
 #include <gtest/gtest.h>
 
+#include "platform/Files.h"
 #include "shell/ReadAhead.h"
 #include "tests/support/TempDir.h"
 
@@ -33,6 +34,21 @@ TEST(ReadAhead, GivesNothingForAnotherFile) {
 
     EXPECT_EQ(ahead.Take(dir.File(u"OTHER.TXT")), nullptr);
     EXPECT_NE(ahead.Take(dir.File(u"JWC_TEMP.TXT")), nullptr);
+}
+
+// The answer replaces the file once the read has finished, also when nothing took the read.
+TEST(ReadAhead, FinishLeavesTheFileFreeToBeReplaced) {
+    TempDir dir;
+    const std::u16string path = dir.File(u"JWC_TEMP.TXT");
+    WriteBytes(dir.path() / "JWC_TEMP.TXT", "hq\r\n");
+    ReadAhead ahead(path);
+
+    ahead.Finish();
+
+    EXPECT_TRUE(platform::ReplaceFile(path, "answer"));
+    EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT"), "answer");
+    EXPECT_EQ(ahead.Take(path), nullptr);
+    ahead.Finish();
 }
 
 TEST(ReadAhead, AMissingFileGivesAFreshObject) {
