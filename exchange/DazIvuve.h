@@ -8,8 +8,9 @@
 //
 // The class is declared here once and defined across one source file per concern:
 // TJGdata.cpp (lifecycle, order list, output buffer), TempFile.cpp (reading and writing the
-// exchange file), LineSplitter.cpp (fields of a line), the Read*.cpp files (records),
-// Attribute*.cpp and Entity*.cpp (command lines), ReEmit*.cpp and Build*.cpp.
+// exchange file), LineSplitter.cpp (fields of a line), ReadPipeline.cpp (reading on two
+// threads), the Read*.cpp files (records), Attribute*.cpp and Entity*.cpp (command lines),
+// ReEmit*.cpp and Build*.cpp.
 #pragma once
 
 #include <array>
@@ -166,6 +167,12 @@ enum EntKind : int32_t {
     kSolidG = 15,
 };
 
+// How many threads OpenTempFile reads with.
+enum class TReadThreads : int32_t {
+    One,  // the calling thread does all the work
+    Two,  // a second thread reads, decodes and splits the lines; the calling thread applies them
+};
+
 class LineSplitter;
 struct RecordReader;
 
@@ -288,6 +295,10 @@ class TJGdata {
     // becomes true for a UTF-8 file. Returns whether the file was read; a missing or
     // unreadable file leaves the object as it was, with MojiCode false.
     bool OpenTempFile(const std::u16string& fn);
+    // As OpenTempFile(fn), read with the given threads: the same records applied in the same
+    // order, the same result. Two threads pay off for large files when a core is free; when
+    // no thread can be started, the calling thread reads alone.
+    bool OpenTempFile(const std::u16string& fn, TReadThreads threads);
     // Writes the buffered lines (or "hq" when there are none) to fn, each followed by CR LF:
     // UTF-8 with its mark when MojiCode, otherwise the ANSI code page with "?" for what it
     // cannot represent. The file is replaced whole or not at all; on failure a file of that

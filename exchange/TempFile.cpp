@@ -6,6 +6,7 @@
 #include "exchange/DazIvuve.h"
 #include "exchange/EntityStore.h"
 #include "exchange/LineSplitter.h"
+#include "exchange/ReadPipeline.h"
 #include "exchange/RecordReader.h"
 #include "helpers/MyFunc.h"
 #include "platform/Files.h"
@@ -57,15 +58,25 @@ void TJGdata::ReadTempLine(std::u16string_view line) {
 }
 
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
+    return OpenTempFile(fn, TReadThreads::One);
+}
+
+bool TJGdata::OpenTempFile(const std::u16string& fn, TReadThreads threads) {
     MojiCode = false;
     if (!MyFunc::FileThere(fn)) {
         return false;
     }
+    const auto reserve = [this](const platform::ReadProgress& progress) {
+        ReserveForRest(*this, progress);
+    };
     // Lines are streamed, so a file that fails part way leaves the lines before the fault
     // read; MojiCode then stays false.
-    const auto encoding = platform::ReadTextLines(
-        fn, [this](std::u16string_view line) { ReadTempLine(line); },
-        [this](const platform::ReadProgress& progress) { ReserveForRest(*this, progress); });
+    const auto encoding =
+        threads == TReadThreads::Two
+            ? ReadFieldsOnTwoThreads(
+                  fn, [this](const LineFields& f) { RecordReader::Dispatch(*this, f); }, reserve)
+            : platform::ReadTextLines(
+                  fn, [this](std::u16string_view line) { ReadTempLine(line); }, reserve);
     if (!encoding) {
         return false;
     }

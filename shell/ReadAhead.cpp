@@ -7,7 +7,7 @@ ReadAhead::ReadAhead(std::u16string path) : path_(std::move(path)) {
     try {
         read_ = std::async(std::launch::async, [path = path_] {
             auto jg = std::make_unique<DazIvuve::TJGdata>();
-            jg->OpenTempFile(path);
+            jg->OpenTempFile(path, DazIvuve::TReadThreads::Two);
             return jg;
         });
     } catch (const std::system_error&) {

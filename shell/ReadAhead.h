@@ -1,6 +1,7 @@
-// The host's exchange file, read into an exchange object on a thread of its own. The tool
+// The host's exchange file, read into an exchange object on threads of its own. The tool
 // starts the read before it makes its window: under the window system, making the window takes
-// about as long as reading a large drawing, and neither needs the other.
+// about as long as reading a large drawing, and neither needs the other. The read itself takes
+// two threads, one cutting and splitting lines while the other applies them.
 #pragma once
 
 #include <future>
@@ -11,7 +12,7 @@
 
 class ReadAhead {
   public:
-    // Starts reading path as TJGdata::OpenTempFile reads it into a new object; when no thread
+    // Starts reading path into a new object as TJGdata::OpenTempFile reads it; when no thread
     // can be started, nothing is read ahead.
     explicit ReadAhead(std::u16string path);
     ReadAhead(const ReadAhead&) = delete;

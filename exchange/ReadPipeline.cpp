@@ -1,0 +1,227 @@
+#include "exchange/ReadPipeline.h"
+
+#include <array>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace DazIvuve {
+
+namespace {
+
+struct FieldSpan {
+    std::size_t start;
+    std::size_t length;
+};
+
+// The split lines of one chunk of the file.
+struct Batch {
+    std::u16string text;            // the units of the fields, one field after another
+    std::vector<FieldSpan> fields;  // where each field lies in text
+    std::vector<int32_t> counts;    // the field count of each line
+    std::optional<platform::ReadProgress> progress;  // heard after the lines
+
+    void Clear() {
+        text.clear();
+        fields.clear();
+        counts.clear();
+        progress.reset();
+    }
+};
+
+// Thrown on the helper thread once the calling thread has stopped taking batches.
+struct Stopped {};
+
+// Batches going from the helper thread to the calling thread and back, empty, for reuse. A few
+// batches are enough to keep both threads busy and bound the memory the read takes.
+class BatchQueue {
+  public:
+    BatchQueue() {
+        for (Batch& b : pool_) {
+            free_.push_back(&b);
+        }
+    }
+
+    // Helper thread: an empty batch to fill, once the calling thread has released one.
+    Batch* TakeFree() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !free_.empty() || stopped_; });
+        if (stopped_) {
+            throw Stopped{};
+        }
+        Batch* const b = free_.back();
+        free_.pop_back();
+        return b;
+    }
+
+    void Hand(Batch* b) {
+        {
+            const std::lock_guard lock(mutex_);
+            ready_.push_back(b);
+        }
+        changed_.notify_all();
+    }
+
+    void Finish(std::optional<platform::TextEncoding> result, std::exception_ptr error) {
+        {
+            const std::lock_guard lock(mutex_);
+            finished_ = true;
+            result_ = result;
+            error_ = std::move(error);
+        }
+        changed_.notify_all();
+    }
+
+    // Calling thread: the next filled batch in the file's order, or null when the helper has
+    // finished and every batch has been taken.
+    Batch* TakeReady() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !ready_.empty() || finished_; });
+        if (ready_.empty()) {
+            return nullptr;
+        }
+        Batch* const b = ready_.front();
+        ready_.pop_front();
+        return b;
+    }
+
+    void Release(Batch* b) {
+        b->Clear();
+        {
+            const std::lock_guard lock(mutex_);
+            free_.push_back(b);
+        }
+        changed_.notify_all();
+    }
+
+    void Stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        changed_.notify_all();
+    }
+
+    // What the helper's read returned; an exception of the helper is thrown here.
+    std::optional<platform::TextEncoding> Result() {
+        const std::lock_guard lock(mutex_);
+        if (error_) {
+            std::rethrow_exception(error_);
+        }
+        return result_;
+    }
+
+  private:
+    std::array<Batch, 3> pool_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<Batch*> free_;
+    std::deque<Batch*> ready_;
+    bool finished_ = false;
+    bool stopped_ = false;
+    std::optional<platform::TextEncoding> result_;
+    std::exception_ptr error_;
+};
+
+// The helper thread: reads, splits and hands over the lines chunk by chunk.
+void ReadAndSplit(const std::u16string& path, BatchQueue& queue) {
+    try {
+        LineSplitter splitter;
+        Batch* batch = queue.TakeFree();
+        const auto result = platform::ReadTextLines(
+            path,
+            [&](std::u16string_view line) {
+                if (!splitter.Split(line)) {
+                    return;
+                }
+                const LineFields& f = splitter.fields();
+                batch->counts.push_back(f.count);
+                for (int32_t k = 0; k < f.count; ++k) {
+                    batch->fields.push_back({batch->text.size(), f[k].size()});
+                    batch->text.append(f[k]);
+                }
+            },
+            [&](const platform::ReadProgress& progress) {
+                batch->progress = progress;
+                queue.Hand(batch);
+                batch = queue.TakeFree();
+            });
+        // The last line of a file that does not end with a line break comes after the last
+        // progress.
+        queue.Hand(batch);
+        queue.Finish(result, nullptr);
+    } catch (const Stopped&) {
+        queue.Finish(std::nullopt, nullptr);
+    } catch (...) {
+        queue.Finish(std::nullopt, std::current_exception());
+    }
+}
+
+std::optional<platform::TextEncoding> ReadFieldsOnOneThread(
+    const std::u16string& path, const std::function<void(const LineFields&)>& apply,
+    const std::function<void(const platform::ReadProgress&)>& onProgress) {
+    LineSplitter splitter;
+    return platform::ReadTextLines(
+        path,
+        [&](std::u16string_view line) {
+            if (splitter.Split(line)) {
+                apply(splitter.fields());
+            }
+        },
+        onProgress);
+}
+
+}  // namespace
+
+std::optional<platform::TextEncoding> ReadFieldsOnTwoThreads(
+    const std::u16string& path, const std::function<void(const LineFields&)>& apply,
+    const std::function<void(const platform::ReadProgress&)>& onProgress) {
+    BatchQueue queue;
+    std::thread helper;
+    try {
+        helper = std::thread(ReadAndSplit, std::cref(path), std::ref(queue));
+    } catch (const std::system_error&) {
+        return ReadFieldsOnOneThread(path, apply, onProgress);
+    }
+    // However this function ends, the helper is told to stop and waited for.
+    struct Join {
+        BatchQueue& queue;
+        std::thread& helper;
+        ~Join() {
+            queue.Stop();
+            helper.join();
+        }
+    } join{queue, helper};
+
+    LineFields fields;
+    int32_t shown = 0;  // fields of the previous line still set in fields
+    while (Batch* const batch = queue.TakeReady()) {
+        const std::u16string_view text = batch->text;
+        std::size_t next = 0;
+        for (const int32_t count : batch->counts) {
+            for (int32_t k = 0; k < count; ++k, ++next) {
+                const FieldSpan span = batch->fields[next];
+                fields.field[static_cast<std::size_t>(k)] = text.substr(span.start, span.length);
+            }
+            for (int32_t k = count; k < shown; ++k) {
+                fields.field[static_cast<std::size_t>(k)] = {};
+            }
+            fields.count = shown = count;
+            apply(fields);
+        }
+        if (batch->progress) {
+            onProgress(*batch->progress);
+        }
+        queue.Release(batch);
+    }
+    return queue.Result();
+}
+
+}  // namespace DazIvuve
