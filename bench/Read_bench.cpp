@@ -1,6 +1,7 @@
 // Reading generated host exchange files: the floor (the bytes read in 1 MiB chunks and their
-// line breaks counted) against OpenTempFile on the same file. Every file named with
-// --input=PATH gets both benchmarks: Floor/<name> and OpenTempFile/<name>.
+// line breaks counted) against OpenTempFile on the same file, on one thread and on two. Every
+// file named with --input=PATH gets three benchmarks: Floor/<name>, OpenTempFile/<name> and
+// OpenTempFileTwo/<name>; the last one is timed by the clock, since two threads work.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -23,14 +24,14 @@ void Floor(benchmark::State& state, const std::string& path, uint64_t bytes) {
     k316bench::ReportCounters(state, bytes, lines);
 }
 
-void OpenTempFile(benchmark::State& state, const std::string& path, uint64_t bytes,
-                  uint64_t lines) {
+void OpenTempFile(benchmark::State& state, const std::string& path, uint64_t bytes, uint64_t lines,
+                  DazIvuve::TReadThreads threads) {
     const std::u16string name = platform::Decode(path, platform::TextEncoding::Utf8);
     k316bench::ResetPeakMemory();
     int32_t entities = 0;
     for (auto _ : state) {
         auto jg = std::make_unique<DazIvuve::TJGdata>();
-        jg->OpenTempFile(name);
+        jg->OpenTempFile(name, threads);
         entities = jg->EntN;
         benchmark::DoNotOptimize(entities);
         state.PauseTiming();
@@ -56,8 +57,12 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Floor/" + name).c_str(), Floor, path, bytes)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("OpenTempFile/" + name).c_str(), OpenTempFile, path, bytes,
-                                     lines)
+                                     lines, DazIvuve::TReadThreads::One)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("OpenTempFileTwo/" + name).c_str(), OpenTempFile, path, bytes,
+                                     lines, DazIvuve::TReadThreads::Two)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

@@ -21,7 +21,12 @@ struct FieldSpan {
     std::size_t length;
 };
 
-// The split lines of one chunk of the file.
+// A batch is handed over once its text reaches this many units, and at the end of each chunk
+// of the file: small enough to keep the memory of the read low, large enough that handing
+// over costs nothing next to splitting.
+constexpr std::size_t kBatchUnits = std::size_t{1} << 17;
+
+// Split lines of the file, in its order.
 struct Batch {
     std::u16string text;            // the units of the fields, one field after another
     std::vector<FieldSpan> fields;  // where each field lies in text
@@ -130,7 +135,7 @@ class BatchQueue {
     std::exception_ptr error_;
 };
 
-// The helper thread: reads, splits and hands over the lines chunk by chunk.
+// The helper thread: reads, splits and hands over the lines batch by batch.
 void ReadAndSplit(const std::u16string& path, BatchQueue& queue) {
     try {
         LineSplitter splitter;
@@ -146,6 +151,10 @@ void ReadAndSplit(const std::u16string& path, BatchQueue& queue) {
                 for (int32_t k = 0; k < f.count; ++k) {
                     batch->fields.push_back({batch->text.size(), f[k].size()});
                     batch->text.append(f[k]);
+                }
+                if (batch->text.size() >= kBatchUnits) {
+                    queue.Hand(batch);
+                    batch = queue.TakeFree();
                 }
             },
             [&](const platform::ReadProgress& progress) {
