@@ -23,8 +23,9 @@ struct FieldSpan {
 
 // A batch is handed over once its text reaches this many units, and at the end of each chunk
 // of the file: small enough to keep the memory of the read low, large enough that handing
-// over costs nothing next to splitting.
-constexpr std::size_t kBatchUnits = std::size_t{1} << 17;
+// over costs nothing next to splitting. Under Wine every wait of a thread goes through the
+// server, so smaller batches are slower there.
+constexpr std::size_t kBatchUnits = std::size_t{1} << 19;
 
 // Split lines of the file, in its order.
 struct Batch {
