@@ -190,9 +190,13 @@ std::optional<platform::TextEncoding> ReadFieldsOnOneThread(
 
 }  // namespace
 
-std::optional<platform::TextEncoding> ReadFieldsOnTwoThreads(
-    const std::u16string& path, const std::function<void(const LineFields&)>& apply,
+std::optional<platform::TextEncoding> ReadFields(
+    const std::u16string& path, TReadThreads threads,
+    const std::function<void(const LineFields&)>& apply,
     const std::function<void(const platform::ReadProgress&)>& onProgress) {
+    if (threads == TReadThreads::One) {
+        return ReadFieldsOnOneThread(path, apply, onProgress);
+    }
     BatchQueue queue;
     std::thread helper;
     try {

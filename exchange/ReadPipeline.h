@@ -1,12 +1,14 @@
-// Reading the exchange file on two threads: a helper thread reads the file, cuts and decodes
-// its lines and splits them into fields, while the calling thread applies the fields of the
-// lines read so far. Lines and fields are exactly those of reading on one thread.
+// Reading the exchange file as fields of lines, on one thread or on two: with two, a helper
+// thread reads the file, cuts and decodes its lines and splits them into fields, while the
+// calling thread applies the fields of the lines read so far. Lines and fields are the same
+// either way.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "exchange/DazIvuve.h"
 #include "exchange/LineSplitter.h"
 #include "platform/Files.h"
 #include "platform/TextCodec.h"
@@ -18,9 +20,10 @@ namespace DazIvuve {
 // onProgress hears how far the read has come after the lines of each chunk, as with
 // ReadTextLines. Returns the encoding, or nothing when the file cannot be opened or read (apply
 // has then seen the lines before the fault). An exception of either thread ends the read and
-// is thrown here. When no thread can be started, the calling thread does all the work.
-std::optional<platform::TextEncoding> ReadFieldsOnTwoThreads(
-    const std::u16string& path, const std::function<void(const LineFields&)>& apply,
+// is thrown here. When no second thread can be started, the calling thread does all the work.
+std::optional<platform::TextEncoding> ReadFields(
+    const std::u16string& path, TReadThreads threads,
+    const std::function<void(const LineFields&)>& apply,
     const std::function<void(const platform::ReadProgress&)>& onProgress);
 
 }  // namespace DazIvuve

@@ -66,17 +66,11 @@ bool TJGdata::OpenTempFile(const std::u16string& fn, TReadThreads threads) {
     if (!MyFunc::FileThere(fn)) {
         return false;
     }
-    const auto reserve = [this](const platform::ReadProgress& progress) {
-        ReserveForRest(*this, progress);
-    };
     // Lines are streamed, so a file that fails part way leaves the lines before the fault
     // read; MojiCode then stays false.
-    const auto encoding =
-        threads == TReadThreads::Two
-            ? ReadFieldsOnTwoThreads(
-                  fn, [this](const LineFields& f) { RecordReader::Dispatch(*this, f); }, reserve)
-            : platform::ReadTextLines(
-                  fn, [this](std::u16string_view line) { ReadTempLine(line); }, reserve);
+    const auto encoding = ReadFields(
+        fn, threads, [this](const LineFields& f) { RecordReader::Dispatch(*this, f); },
+        [this](const platform::ReadProgress& progress) { ReserveForRest(*this, progress); });
     if (!encoding) {
         return false;
     }

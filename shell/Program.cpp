@@ -13,6 +13,6 @@ void RunK316(platform::ui::Application& app) {
     app.Initialize();
     app.SetMainFormOnTaskBar(true);
     app.SetTitle(u"kzzz - ");
-    TForm1 Form1(app, &readAhead);
+    TForm1 Form1(app, readAhead);
     app.Run(Form1);
 }

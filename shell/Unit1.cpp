@@ -31,7 +31,7 @@ ui::FormDesc Form1Desc() {
 
 }  // namespace
 
-TForm1::TForm1(ui::Application& app, ReadAhead* readAhead)
+TForm1::TForm1(ui::Application& app, ReadAhead& readAhead)
     : ui::Form(app, Form1Desc()), readAhead_(readAhead) {
     ui::Application& a = App();
     Panel1 = Own(a.CreatePanel(Window(), {ui::Align::Client, 0, kMoneyGreen}));
@@ -57,7 +57,7 @@ void TForm1::FormShow() {
     LabelM->SetCaption(u"");
     OKflag = true;
     const std::u16string exchangeFile = AppPath + std::u16string(kExchangeFile);
-    JG = readAhead_ != nullptr ? readAhead_->Take(exchangeFile) : nullptr;
+    JG = readAhead_.Take(exchangeFile);
     if (!JG) {
         JG = std::make_unique<DazIvuve::TJGdata>();
         JG->OpenTempFile(exchangeFile);
@@ -68,9 +68,7 @@ void TForm1::FormShow() {
 
 void TForm1::FormClose() {
     if (OKflag) {
-        if (readAhead_ != nullptr) {
-            readAhead_->Finish();
-        }
+        readAhead_.Finish();
         const std::u16string exchangeFile = AppPath + std::u16string(kExchangeFile);
         Memo1->Clear();
         try {

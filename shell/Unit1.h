@@ -17,9 +17,10 @@ class TForm1 : public platform::ui::Form {
     // The host's exchange file, in the tool's folder.
     static constexpr std::u16string_view kExchangeFile = u"JWC_TEMP.TXT";
 
-    // Builds the form and its controls from the form's description. When readAhead is given,
-    // FormShow takes the exchange object from it instead of reading the exchange file itself.
-    explicit TForm1(platform::ui::Application& app, ReadAhead* readAhead = nullptr);
+    // Builds the form and its controls from the form's description. FormShow takes the
+    // exchange object from readAhead, and reads the exchange file itself only when nothing
+    // was read ahead.
+    TForm1(platform::ui::Application& app, ReadAhead& readAhead);
     ~TForm1() override;
 
     // Controls, in tab order.
@@ -46,7 +47,7 @@ class TForm1 : public platform::ui::Form {
     std::u16string AppPath;  // folder of the executable, ending in its separator
     std::u16string DatFile;  // the placement file
     bool OKflag{};           // closing hands the clipboard text back to the host
-    ReadAhead* readAhead_;   // the exchange file being read since the start, or null
+    ReadAhead& readAhead_;   // the exchange file, being read since the start
 
   public:
     std::unique_ptr<DazIvuve::TJGdata> JG;  // from FormShow until FormClose

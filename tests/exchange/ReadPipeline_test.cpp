@@ -68,8 +68,8 @@ ReadLog OnOneThread(const std::u16string& path) {
 
 ReadLog OnTwoThreads(const std::u16string& path) {
     ReadLog log;
-    log.result = DazIvuve::ReadFieldsOnTwoThreads(
-        path, [&](const LineFields& f) { log.Fields(f); },
+    log.result = DazIvuve::ReadFields(
+        path, DazIvuve::TReadThreads::Two, [&](const LineFields& f) { log.Fields(f); },
         [&](const platform::ReadProgress& p) { log.Progress(p); });
     return log;
 }
@@ -140,8 +140,8 @@ TEST(ReadPipeline, HandsOverWhatOneThreadReads) {
 TEST(ReadPipeline, AFileThatCannotBeOpenedGivesNothing) {
     TempDir dir;
     int lines = 0;
-    const auto result = DazIvuve::ReadFieldsOnTwoThreads(
-        dir.File(u"JWC_TEMP.TXT"), [&](const LineFields&) { ++lines; },
+    const auto result = DazIvuve::ReadFields(
+        dir.File(u"JWC_TEMP.TXT"), DazIvuve::TReadThreads::Two, [&](const LineFields&) { ++lines; },
         [](const platform::ReadProgress&) {});
 
     EXPECT_FALSE(result.has_value());
@@ -155,8 +155,8 @@ TEST(ReadPipeline, AnExceptionOfTheCallingThreadEndsTheRead) {
                Generated(3500000, k316bench::GenEncoding::Utf8WithMark));
     int lines = 0;
 
-    EXPECT_THROW(DazIvuve::ReadFieldsOnTwoThreads(
-                     dir.File(u"JWC_TEMP.TXT"),
+    EXPECT_THROW(DazIvuve::ReadFields(
+                     dir.File(u"JWC_TEMP.TXT"), DazIvuve::TReadThreads::Two,
                      [&](const LineFields&) {
                          if (++lines == 1000) {
                              throw std::runtime_error("stop");
