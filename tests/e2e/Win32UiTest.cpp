@@ -71,7 +71,7 @@ class Form1Window : public ::testing::Test {
     Form1Window() {
         app.Initialize();
         app.SetMainFormOnTaskBar(true);
-        form = std::make_unique<TForm1>(app);
+        form = std::make_unique<TForm1>(app, readAhead);
         form->OnShow = nullptr;
         form->OnClose = [this] {
             ++closeEvents;
@@ -121,6 +121,7 @@ class Form1Window : public ::testing::Test {
     }
 
     ui::win32::Win32Application app;
+    ReadAhead readAhead{u""};  // no file: the show event that would take it is replaced
     std::unique_ptr<TForm1> form;
     HWND hwnd{};
     HWND memo{};
