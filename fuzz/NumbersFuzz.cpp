@@ -66,6 +66,7 @@ double ExpectedStrFloat(std::u16string_view s) {
     if (!text || !std::regex_match(*text, m, form)) {
         return 0.0;
     }
+    // strtod rounds correctly, to a zero when the magnitude is too small for a Double.
     const double v = std::strtod(m[2].str().c_str(), nullptr);
     if (std::isinf(v)) {
         return 0.0;  // beyond the largest Double: the documented 0.0
@@ -148,7 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(MyFunc::StrInt(text) == ExpectedStrInt(text), "StrInt of " + Narrow(text));
     const double f = MyFunc::StrFloat(text);
     const double g = ExpectedStrFloat(text);
-    FUZZ_CHECK(f == g || (std::isnan(f) && std::isnan(g)), "StrFloat of " + Narrow(text));
+    // The sign counts too: a magnitude that rounds to zero keeps it.
+    FUZZ_CHECK((f == g && std::signbit(f) == std::signbit(g)) || (std::isnan(f) && std::isnan(g)),
+               "StrFloat of " + Narrow(text));
 
     const auto n = in.ConsumeIntegral<int32_t>();
     FUZZ_CHECK(MyFunc::StrInt(MyFunc::IntStr(n)) == n, "IntStr/StrInt of " + std::to_string(n));

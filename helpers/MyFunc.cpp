@@ -6,8 +6,10 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -300,6 +302,33 @@ FloatText FormatFloat(double x) {
     return out;
 }
 
+// Whether a number of StrFloat's form without its sign, with at least one digit that is not
+// 0, lies below 1: the first such digit stands right of the decimal point once the exponent
+// is applied. Only numbers far outside the range of a Double ask, so the exponent is clamped.
+bool BelowOne(std::string_view number) {
+    const size_t exponentAt = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view digits = number.substr(0, exponentAt);
+    const size_t point = std::min(digits.find('.'), digits.size());
+    const size_t first = digits.find_first_not_of("0.");
+    // The power of ten of the first digit that is not 0, before the exponent.
+    int64_t power = first < point ? static_cast<int64_t>(point - first - 1)
+                                  : -static_cast<int64_t>(first - point);
+    if (exponentAt < number.size()) {
+        size_t i = exponentAt + 1;
+        const bool negativeExponent = number[i] == '-';
+        if (number[i] == '-' || number[i] == '+') {
+            ++i;
+        }
+        constexpr int64_t kFarBeyondAnyDouble = 1000000000000;
+        int64_t exponent = 0;
+        for (; i < number.size(); ++i) {
+            exponent = std::min(exponent * 10 + (number[i] - '0'), kFarBeyondAnyDouble);
+        }
+        power += negativeExponent ? -exponent : exponent;
+    }
+    return power < 0;
+}
+
 void AppendAscii(std::u16string& out, const char* text, size_t size) {
     const size_t at = out.size();
     out.resize(at + size);
@@ -445,9 +474,20 @@ double StrFloat(std::u16string_view s) {
     }
     std::transform(number.begin(), number.end(), text,
                    [](char16_t c) { return static_cast<char>(c); });
+    const std::string_view narrow(text, number.size());
     double value = 0.0;
-    const auto res = std::from_chars(text, text + number.size(), value);
-    if (res.ec != std::errc() || res.ptr != text + number.size()) {
+    const auto res = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
+    if (res.ptr != narrow.data() + narrow.size()) {
+        return 0.0;
+    }
+    if (res.ec == std::errc::result_out_of_range) {
+        // The converter says the same for both ends of the range: a magnitude that rounds to
+        // zero is a zero of the number's sign; one beyond the largest Double reads as 0.
+        if (!BelowOne(narrow)) {
+            return 0.0;
+        }
+        value = 0.0;
+    } else if (res.ec != std::errc()) {
         return 0.0;
     }
     return negative ? -value : value;

@@ -24,8 +24,9 @@ std::u16string IntStr(int32_t n);
 
 // The Double that s spells, or 0.0. Accepted: leading blanks, an optional sign, digits with an
 // optional "." and further digits, an optional exponent ("E" or "e", optional sign, digits).
-// The decimal point is always ".". Correctly rounded; a magnitude beyond the largest Double,
-// and every text of another form, gives 0.0.
+// The decimal point is always ".". Correctly rounded, so a magnitude too small for a Double
+// gives a zero of the number's sign (-1e-400 gives -0.0); a magnitude beyond the largest
+// Double, and every text of another form, gives 0.0.
 double StrFloat(std::u16string_view s);
 
 // x in the shortest general form with at most 15 significant digits: fixed for decimal

@@ -153,6 +153,36 @@ TEST(StrFloat, RoundsCorrectlyAtTheEdgesOfExactIntegersAndPowersOfTen) {
     EXPECT_TRUE(std::signbit(StrFloat(u"-0e5")));
 }
 
+TEST(StrFloat, KeepsTheSignOfAMagnitudeThatRoundsToZero) {
+    // Too small for a Double rounds to a zero of the number's sign, as a correctly rounded
+    // conversion does; too large reads as 0, whatever the sign.
+    const std::u16string zeros400(400, u'0');
+    const struct {
+        std::u16string text;
+        double value;
+    } cases[] = {
+        {u"-1e-400", -0.0},
+        {u"1e-400", 0.0},
+        {u"-2e-324", -0.0},
+        {u"-2.4703282292062327e-324", -0.0},  // just below half the smallest Double
+        {u"-2.4703282292062328e-324", -std::numeric_limits<double>::denorm_min()},
+        {u"-0." + zeros400 + u"1", -0.0},
+        {u"-1" + zeros400 + u"e-800", -0.0},
+        {u"-100000e-330", -0.0},
+        {u"-0.0001e-99999999999", -0.0},
+        {u"-1e400", 0.0},
+        {u"-0.0000000001e400", 0.0},
+        {u"-1" + zeros400, 0.0},
+        {u"-0.1e-400", -0.0},
+    };
+    for (const auto& c : cases) {
+        const double v = StrFloat(c.text);
+        const std::string shown(c.text.begin(), c.text.end());
+        EXPECT_EQ(v, c.value) << shown;
+        EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << shown;
+    }
+}
+
 TEST(StrFloat, AgreesWithTheCorrectlyRoundedConverterOnManyNumbers) {
     // Numbers of every length the exchange file holds and beyond, with and without exponents;
     // std::from_chars rounds correctly, so both must give the very same Double.
