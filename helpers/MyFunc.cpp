@@ -15,6 +15,7 @@
 
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
+#include "platform/TextCodec.h"
 
 namespace MyFunc {
 
@@ -574,6 +575,14 @@ int32_t SurrogateKind(std::u16string_view c) {
         return 2;
     }
     return 0;
+}
+
+std::string ToUtf8(std::u16string_view text) {
+    return platform::EncodeUtf8(text);
+}
+
+std::u16string FromUtf8(std::string_view bytes) {
+    return platform::Decode(bytes, platform::TextEncoding::Utf8);
 }
 
 bool FileThere(const std::u16string& name) {

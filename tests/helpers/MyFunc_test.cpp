@@ -401,6 +401,25 @@ TEST(CharacterClasses, AreTestedByCodeUnit) {
     EXPECT_EQ(SurrogateKind(u""), 0);
 }
 
+TEST(Utf8, ConvertsBothWaysAndMarksWhatIsNoText) {
+    struct Case {
+        std::u16string text;
+        std::string bytes;
+    };
+    const Case both_ways[] = {
+        {u"", ""},
+        {u"line 1.5", "line 1.5"},
+        {u"図面\u00E9", "\xE5\x9B\xB3\xE9\x9D\xA2\xC3\xA9"},
+        {u"\U0001F600", "\xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : both_ways) {
+        EXPECT_EQ(ToUtf8(c.text), c.bytes);
+        EXPECT_EQ(FromUtf8(c.bytes), c.text);
+    }
+    EXPECT_EQ(ToUtf8(u"a\xD800-"), "a\xEF\xBF\xBD-");
+    EXPECT_EQ(FromUtf8("a\xFF-\xE5\x9B"), u"a\uFFFD-\uFFFD");
+}
+
 TEST(Files, ThereAndRemoveTellFilesFromFolders) {
     k316test::TempDir dir;
     const auto file = dir.path() / "a.txt";

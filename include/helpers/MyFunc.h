@@ -1,6 +1,6 @@
 // Free helper routines shared by the shell and the exchange library: conversions between text
 // and numbers in the forms of the exchange file, 0-based substring access, blank stripping,
-// the two character classes of the line splitting, file checks, the Esc key and RGB values.
+// the two character classes of the line splitting, file checks, the Esc key, RGB values and UTF-8.
 //
 // Text is UTF-16; every index and length counts UTF-16 code units from 0. No routine raises
 // or reports an error: bad input gives the documented fallback value.
@@ -69,6 +69,13 @@ bool IsHalfWidth(std::u16string_view c);
 // For the first code unit of c: 1 for a high surrogate, 2 for a low surrogate, 0 otherwise
 // (also for the empty string).
 int32_t SurrogateKind(std::u16string_view c);
+
+// text in UTF-8, for printing it or handing it to code that takes bytes; an unpaired surrogate
+// becomes U+FFFD (EF BF BD).
+std::string ToUtf8(std::u16string_view text);
+
+// The text of UTF-8 bytes; each ill-formed sequence, and one cut off at the end, becomes U+FFFD.
+std::u16string FromUtf8(std::string_view bytes);
 
 // True when a file (not a folder, device, pipe or socket) of that name exists, following
 // symbolic links; false for "".
