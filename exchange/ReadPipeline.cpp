@@ -137,12 +137,11 @@ class BatchQueue {
 };
 
 // The helper thread: reads, splits and hands over the lines batch by batch.
-void ReadAndSplit(const std::u16string& path, BatchQueue& queue) {
+void ReadAndSplit(const LineSource& source, BatchQueue& queue) {
     try {
         LineSplitter splitter;
         Batch* batch = queue.TakeFree();
-        const auto result = platform::ReadTextLines(
-            path,
+        const auto result = source(
             [&](std::u16string_view line) {
                 if (!splitter.Split(line)) {
                     return;
@@ -175,11 +174,10 @@ void ReadAndSplit(const std::u16string& path, BatchQueue& queue) {
 }
 
 std::optional<platform::TextEncoding> ReadFieldsOnOneThread(
-    const std::u16string& path, const std::function<void(const LineFields&)>& apply,
+    const LineSource& source, const std::function<void(const LineFields&)>& apply,
     const std::function<void(const platform::ReadProgress&)>& onProgress) {
     LineSplitter splitter;
-    return platform::ReadTextLines(
-        path,
+    return source(
         [&](std::u16string_view line) {
             if (splitter.Split(line)) {
                 apply(splitter.fields());
@@ -190,19 +188,33 @@ std::optional<platform::TextEncoding> ReadFieldsOnOneThread(
 
 }  // namespace
 
+LineSource FileLines(const std::u16string& path) {
+    return [&path](const std::function<void(std::u16string_view)>& onLine,
+                   const std::function<void(const platform::ReadProgress&)>& onProgress) {
+        return platform::ReadTextLines(path, onLine, onProgress);
+    };
+}
+
+LineSource MemoryLines(std::string_view bytes) {
+    return [bytes](const std::function<void(std::u16string_view)>& onLine,
+                   const std::function<void(const platform::ReadProgress&)>& onProgress) {
+        return std::optional(platform::ReadTextLinesInMemory(bytes, onLine, onProgress));
+    };
+}
+
 std::optional<platform::TextEncoding> ReadFields(
-    const std::u16string& path, TReadThreads threads,
+    const LineSource& source, TReadThreads threads,
     const std::function<void(const LineFields&)>& apply,
     const std::function<void(const platform::ReadProgress&)>& onProgress) {
     if (threads == TReadThreads::One) {
-        return ReadFieldsOnOneThread(path, apply, onProgress);
+        return ReadFieldsOnOneThread(source, apply, onProgress);
     }
     BatchQueue queue;
     std::thread helper;
     try {
-        helper = std::thread(ReadAndSplit, std::cref(path), std::ref(queue));
+        helper = std::thread(ReadAndSplit, std::cref(source), std::ref(queue));
     } catch (const std::system_error&) {
-        return ReadFieldsOnOneThread(path, apply, onProgress);
+        return ReadFieldsOnOneThread(source, apply, onProgress);
     }
     // However this function ends, the helper is told to stop and waited for.
     struct Join {

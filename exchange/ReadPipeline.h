@@ -1,12 +1,13 @@
-// Reading the exchange file as fields of lines, on one thread or on two: with two, a helper
-// thread reads the file, cuts and decodes its lines and splits them into fields, while the
-// calling thread applies the fields of the lines read so far. Lines and fields are the same
-// either way.
+// Reading the exchange file, from the disk or from memory, as fields of lines, on one thread or
+// on two: with two, a helper thread reads the bytes, cuts and decodes their lines and splits
+// them into fields, while the calling thread applies the fields of the lines read so far. Lines
+// and fields are the same either way.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "exchange/DazIvuve.h"
 #include "exchange/LineSplitter.h"
@@ -15,14 +16,27 @@
 
 namespace DazIvuve {
 
-// Reads path as platform::ReadTextLines does and hands the fields of every line that
-// LineSplitter::Split does not ignore to apply, in the file's order, on the calling thread;
-// onProgress hears how far the read has come after the lines of each chunk, as with
-// ReadTextLines. Returns the encoding, or nothing when the file cannot be opened or read (apply
-// has then seen the lines before the fault). An exception of either thread ends the read and
-// is thrown here. When no second thread can be started, the calling thread does all the work.
+// A text to read as lines: hands every line to onLine and how far the read has come to
+// onProgress, as platform::ReadTextLines does, and returns the encoding, or nothing when the
+// text cannot be read. It may be called on another thread than the one that made it.
+using LineSource = std::function<std::optional<platform::TextEncoding>(
+    const std::function<void(std::u16string_view)>& onLine,
+    const std::function<void(const platform::ReadProgress&)>& onProgress)>;
+
+// The lines of the file at path; path must outlive the read.
+LineSource FileLines(const std::u16string& path);
+// The lines of bytes held in memory, read as a file holding them is; bytes must outlive the
+// read.
+LineSource MemoryLines(std::string_view bytes);
+
+// Reads the lines of source and hands the fields of every line that LineSplitter::Split does
+// not ignore to apply, in the text's order, on the calling thread; onProgress hears how far the
+// read has come after the lines of each chunk, as with platform::ReadTextLines. Returns the
+// encoding, or nothing when the text cannot be read (apply has then seen the lines before the
+// fault). An exception of either thread ends the read and is thrown here. When no second thread
+// can be started, the calling thread does all the work.
 std::optional<platform::TextEncoding> ReadFields(
-    const std::u16string& path, TReadThreads threads,
+    const LineSource& source, TReadThreads threads,
     const std::function<void(const LineFields&)>& apply,
     const std::function<void(const platform::ReadProgress&)>& onProgress);
 

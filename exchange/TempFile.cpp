@@ -1,4 +1,5 @@
-// Reading and writing the exchange file: the host's drawing in, the tool's answer out.
+// Reading and writing the exchange file, on the disk or in memory: the host's drawing in, the
+// tool's answer out.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -49,6 +50,65 @@ void ReserveForRest(TJGdata& jg, const platform::ReadProgress& progress) {
     ReserveAhead(jg.EntSldG, jg.EntSldGN, perCounted);
 }
 
+// Reads the lines of source into jg, adding to its present state; MojiCode tells whether they
+// were UTF-8. Lines are streamed, so a text that fails part way leaves the lines before the
+// fault read; MojiCode then stays false.
+bool ReadExchange(TJGdata& jg, const LineSource& source, TReadThreads threads) {
+    jg.MojiCode = false;
+    const auto encoding = ReadFields(
+        source, threads, [&jg](const LineFields& f) { RecordReader::Dispatch(jg, f); },
+        [&jg](const platform::ReadProgress& progress) { ReserveForRest(jg, progress); });
+    if (!encoding) {
+        return false;
+    }
+    jg.MojiCode = *encoding == platform::TextEncoding::Utf8;
+    return true;
+}
+
+// The bytes of the answer, made block by block: the UTF-8 mark when MojiCode, then every
+// buffered line (or "hq" when there is none) in the encoding that MojiCode selects, each
+// followed by CR LF. Reads the buffer only, so any number of answers can be made of it.
+class AnswerBytes {
+  public:
+    explicit AnswerBytes(const TJGdata& jg)
+        : jg_(jg),
+          // The counter is public: never read past the buffer's end.
+          lines_(std::min(static_cast<size_t>(std::max(jg.t_MemN, 0)), jg.t_Mem.size())) {}
+
+    // Appends to out the next lines until out holds at least limit bytes or the answer is
+    // done; appends nothing once it is.
+    void AppendUntil(std::string& out, size_t limit) {
+        if (!begun_) {
+            begun_ = true;
+            if (jg_.MojiCode) {
+                out += kUtf8Mark;
+            }
+            if (jg_.t_MemN == 0) {
+                AppendLine(kEmptyAnswer, out);
+                return;
+            }
+        }
+        while (next_ < lines_ && out.size() < limit) {
+            AppendLine(jg_.t_Mem[next_++], out);
+        }
+    }
+
+  private:
+    void AppendLine(std::u16string_view line, std::string& out) const {
+        if (jg_.MojiCode) {
+            platform::AppendUtf8(line, out);
+        } else {
+            platform::AppendAnsi(line, out);
+        }
+        out += kLineBreak;
+    }
+
+    const TJGdata& jg_;
+    const size_t lines_;
+    bool begun_ = false;
+    size_t next_ = 0;  // the next line of the buffer to encode
+};
+
 }  // namespace
 
 void TJGdata::ReadTempLine(std::u16string_view line) {
@@ -66,48 +126,22 @@ bool TJGdata::OpenTempFile(const std::u16string& fn, TReadThreads threads) {
     if (!MyFunc::FileThere(fn)) {
         return false;
     }
-    // Lines are streamed, so a file that fails part way leaves the lines before the fault
-    // read; MojiCode then stays false.
-    const auto encoding = ReadFields(
-        fn, threads, [this](const LineFields& f) { RecordReader::Dispatch(*this, f); },
-        [this](const platform::ReadProgress& progress) { ReserveForRest(*this, progress); });
-    if (!encoding) {
-        return false;
-    }
-    MojiCode = *encoding == platform::TextEncoding::Utf8;
-    return true;
+    return ReadExchange(*this, FileLines(fn), threads);
+}
+
+bool TJGdata::OpenTempBytes(std::string_view bytes) {
+    return OpenTempBytes(bytes, TReadThreads::One);
+}
+
+bool TJGdata::OpenTempBytes(std::string_view bytes, TReadThreads threads) {
+    return ReadExchange(*this, MemoryLines(bytes), threads);
 }
 
 bool TJGdata::SaveTempFile(const std::u16string& fn) {
-    // The counter is public: never read past the buffer's end.
-    const size_t lines = std::min(static_cast<size_t>(std::max(t_MemN, 0)), t_Mem.size());
-    const auto append = [this](std::u16string_view line, std::string& bytes) {
-        if (MojiCode) {
-            platform::AppendUtf8(line, bytes);
-        } else {
-            platform::AppendAnsi(line, bytes);
-        }
-        bytes += kLineBreak;
-    };
     // The answer goes to the file block by block, so that a large answer is never held a second
     // time, whole, as bytes.
-    bool begun = false;
-    size_t next = 0;  // the next line of the buffer to encode
-    const auto fill = [&](std::string& block) {
-        if (!begun) {
-            begun = true;
-            if (MojiCode) {
-                block += kUtf8Mark;
-            }
-            if (t_MemN == 0) {
-                append(kEmptyAnswer, block);
-                return;
-            }
-        }
-        while (next < lines && block.size() < kBlockBytes) {
-            append(t_Mem[next++], block);
-        }
-    };
+    AnswerBytes answer(*this);
+    const auto fill = [&answer](std::string& block) { answer.AppendUntil(block, kBlockBytes); };
     // The file is replaced whole or not at all; a failed answer must not leave the host's
     // drawing behind to be read back as if it were the answer.
     if (platform::ReplaceFileWith(fn, fill)) {
@@ -117,6 +151,12 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) {
         MyFunc::FileRemove(fn);
     }
     return false;
+}
+
+bool TJGdata::SaveTempBytes(std::string& out) const {
+    out.clear();
+    AnswerBytes(*this).AppendUntil(out, std::string::npos);
+    return true;
 }
 
 }  // namespace DazIvuve

@@ -51,6 +51,13 @@ std::optional<TextEncoding> ReadTextLines(
     const std::u16string& path, const std::function<void(std::u16string_view)>& onLine,
     const std::function<void(const ReadProgress&)>& onProgress);
 
+// Reads the bytes of a text held in memory exactly as ReadTextLines reads a file that holds
+// them: the same encoding from the same mark, the same lines, the same progress (fileBytes is
+// the size of bytes). Memory is never unreadable, so an encoding is always returned.
+TextEncoding ReadTextLinesInMemory(std::string_view bytes,
+                                   const std::function<void(std::u16string_view)>& onLine,
+                                   const std::function<void(const ReadProgress&)>& onProgress);
+
 // The whole file as lines, as ReadTextLines splits them; nothing when it cannot be read.
 std::optional<std::vector<std::u16string>> LoadTextLines(const std::u16string& path);
 

@@ -1,9 +1,11 @@
-// Reading text files as lines: the file is streamed in chunks and only a line that a chunk
-// boundary cuts is copied. UTF-8 and the ANSI code page are cut into lines in their bytes, and
-// each line is decoded on its own into one reused buffer; UTF-16 is decoded chunk by chunk and
-// cut afterwards.
+// Reading text as lines, from a file or from memory: the bytes are taken in chunks and only a
+// line that a chunk boundary cuts is copied. UTF-8 and the ANSI code page are cut into lines in
+// their bytes, and each line is decoded on its own into one reused buffer; UTF-16 is decoded chunk
+// by chunk and cut afterwards.
 #include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #if defined(__SSE2__)
@@ -217,36 +219,30 @@ TextEncoding DetectMark(std::string_view bytes, std::size_t& markLength) {
     return TextEncoding::Ansi;
 }
 
-}  // namespace
+// Where the bytes of a text come from: a file or memory. Each call of next gives the next
+// chunk of at most kChunkSize bytes, a shorter one being the last, or false when reading
+// fails. Both sources cut their chunks at the same offsets, so the lines, their decoding and
+// every progress are the same whether the bytes lie in a file or in memory.
+struct ChunkSource {
+    std::uint64_t size = 0;  // the whole text's, 0 when the system cannot tell
+    std::function<bool(std::string_view& chunk)> next;
+};
 
-std::optional<TextEncoding> ReadTextLines(const std::u16string& path,
-                                          const std::function<void(std::u16string_view)>& onLine) {
-    return ReadTextLines(path, onLine, [](const ReadProgress&) {});
-}
-
-std::optional<TextEncoding> ReadTextLines(
-    const std::u16string& path, const std::function<void(std::u16string_view)>& onLine,
-    const std::function<void(const ReadProgress&)>& onProgress) {
-    const std::unique_ptr<std::FILE, FileCloser> file(internal::OpenForReading(path));
-    if (!file) {
+std::optional<TextEncoding> ReadChunks(const ChunkSource& source,
+                                       const std::function<void(std::u16string_view)>& onLine,
+                                       const std::function<void(const ReadProgress&)>& onProgress) {
+    ReadProgress progress{0, source.size};
+    std::string_view chunk;
+    if (!source.next(chunk)) {
         return std::nullopt;
     }
-    ReadProgress progress{0, internal::FileSize(file.get())};
-    // Chunks are large, so the stream's own buffer would only add a copy.
-    std::setvbuf(file.get(), nullptr, _IONBF, 0);
-
-    const std::unique_ptr<char[]> buffer(new char[kChunkSize]);
-    char* const bytes = buffer.get();
-    std::size_t size = std::fread(bytes, 1, kChunkSize, file.get());
-    if (std::ferror(file.get())) {
-        return std::nullopt;
-    }
+    std::size_t size = chunk.size();
     std::size_t markLength = 0;
-    const TextEncoding encoding = DetectMark(std::string_view(bytes, size), markLength);
+    const TextEncoding encoding = DetectMark(chunk, markLength);
+    chunk.remove_prefix(markLength);
 
-    std::string_view chunk(bytes + markLength, size - markLength);
-    // Tells how far the read has come, then reads the next chunk; false at the end of the file
-    // (or when the last read fell short) and when reading fails.
+    // Tells how far the read has come, then takes the next chunk; false at the end of the text
+    // (a chunk that fell short was the last) and when reading fails.
     bool failed = false;
     const auto next = [&] {
         progress.bytesRead += size;
@@ -254,9 +250,8 @@ std::optional<TextEncoding> ReadTextLines(
         if (size < kChunkSize) {
             return false;
         }
-        size = std::fread(bytes, 1, kChunkSize, file.get());
-        failed = std::ferror(file.get()) != 0;
-        chunk = std::string_view(bytes, size);
+        failed = !source.next(chunk);
+        size = chunk.size();
         return !failed;
     };
     if (BreaksAreBytes(encoding)) {
@@ -287,6 +282,45 @@ std::optional<TextEncoding> ReadTextLines(
     breaker.Feed(text);
     breaker.Finish();
     return encoding;
+}
+
+}  // namespace
+
+std::optional<TextEncoding> ReadTextLines(const std::u16string& path,
+                                          const std::function<void(std::u16string_view)>& onLine) {
+    return ReadTextLines(path, onLine, [](const ReadProgress&) {});
+}
+
+std::optional<TextEncoding> ReadTextLines(
+    const std::u16string& path, const std::function<void(std::u16string_view)>& onLine,
+    const std::function<void(const ReadProgress&)>& onProgress) {
+    const std::unique_ptr<std::FILE, FileCloser> file(internal::OpenForReading(path));
+    if (!file) {
+        return std::nullopt;
+    }
+    // Chunks are large, so the stream's own buffer would only add a copy.
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
+    const std::unique_ptr<char[]> buffer(new char[kChunkSize]);
+    const ChunkSource source{internal::FileSize(file.get()), [&](std::string_view& chunk) {
+                                 const std::size_t n =
+                                     std::fread(buffer.get(), 1, kChunkSize, file.get());
+                                 chunk = std::string_view(buffer.get(), n);
+                                 return std::ferror(file.get()) == 0;
+                             }};
+    return ReadChunks(source, onLine, onProgress);
+}
+
+TextEncoding ReadTextLinesInMemory(std::string_view bytes,
+                                   const std::function<void(std::u16string_view)>& onLine,
+                                   const std::function<void(const ReadProgress&)>& onProgress) {
+    std::size_t at = 0;
+    const ChunkSource source{bytes.size(), [&](std::string_view& chunk) {
+                                 chunk = bytes.substr(at, kChunkSize);
+                                 at += chunk.size();
+                                 return true;
+                             }};
+    // Memory never fails to be read.
+    return *ReadChunks(source, onLine, onProgress);
 }
 
 std::optional<std::vector<std::u16string>> LoadTextLines(const std::u16string& path) {

@@ -1,5 +1,9 @@
 #include "tests/exchange/ExchangeFile.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
 #include "tests/support/TempDir.h"
 
 namespace k316test {
@@ -23,6 +27,33 @@ std::unique_ptr<DazIvuve::TJGdata> ReadLines(const std::vector<std::string_view>
     auto jg = std::make_unique<DazIvuve::TJGdata>();
     ReadExchangeBytes(*jg, Utf8File(lines));
     return jg;
+}
+
+std::string Utf16File(std::u16string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t c : text) {
+        const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
+        bytes += bigEndian ? hi : lo;
+        bytes += bigEndian ? lo : hi;
+    }
+    return bytes;
+}
+
+std::string GeneratedDrawing(std::uint64_t bytes, k316bench::GenEncoding encoding) {
+    k316bench::GenOptions options;
+    options.bytes = bytes;
+    options.encoding = encoding;
+    std::string out;
+    std::FILE* file = std::tmpfile();
+    EXPECT_NE(file, nullptr);
+    EXPECT_TRUE(k316bench::WriteExchangeFile(options, file));
+    std::rewind(file);
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+        out.append(buffer, n);
+    }
+    std::fclose(file);
+    return out;
 }
 
 std::u16string U16(std::string_view utf8) {

@@ -1,11 +1,13 @@
 // Feeding exchange texts to TJGdata through a real file, as the host hands them over.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/gen/ExchangeGenerator.h"
 #include "exchange/DazIvuve.h"
 
 namespace k316test {
@@ -18,6 +20,12 @@ std::string Utf8File(const std::vector<std::string_view>& lines);
 
 // A fresh object that has read the lines (UTF-8 with its mark).
 std::unique_ptr<DazIvuve::TJGdata> ReadLines(const std::vector<std::string_view>& lines);
+
+// text in UTF-16 after its mark, little-endian (FF FE) or big-endian (FE FF).
+std::string Utf16File(std::u16string_view text, bool bigEndian);
+
+// A drawing of about that many bytes as the benchmarks' generator writes it.
+std::string GeneratedDrawing(std::uint64_t bytes, k316bench::GenEncoding encoding);
 
 // The UTF-16 text of UTF-8 bytes, for comparing stored strings with test literals.
 std::u16string U16(std::string_view utf8);

@@ -1,5 +1,6 @@
-// Reading on two threads: the lines, their fields and the progress reach the calling thread
-// exactly as one thread reads them, in files of many chunks, in every encoding, up to a fault.
+// Reading on two threads and from memory: the lines, their fields and the progress reach the
+// calling thread exactly as one thread reads them from a file, in texts of many chunks, in
+// every encoding, up to a fault.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "bench/gen/ExchangeGenerator.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/LineSplitter.h"
 #include "exchange/ReadPipeline.h"
 #include "platform/Files.h"
+#include "tests/exchange/ExchangeFile.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -66,38 +67,12 @@ ReadLog OnOneThread(const std::u16string& path) {
     return log;
 }
 
-ReadLog OnTwoThreads(const std::u16string& path) {
+ReadLog Through(const DazIvuve::LineSource& source, DazIvuve::TReadThreads threads) {
     ReadLog log;
     log.result = DazIvuve::ReadFields(
-        path, DazIvuve::TReadThreads::Two, [&](const LineFields& f) { log.Fields(f); },
+        source, threads, [&](const LineFields& f) { log.Fields(f); },
         [&](const platform::ReadProgress& p) { log.Progress(p); });
     return log;
-}
-
-std::string Generated(std::uint64_t bytes, k316bench::GenEncoding encoding) {
-    k316bench::GenOptions options;
-    options.bytes = bytes;
-    options.encoding = encoding;
-    std::string out;
-    std::FILE* file = std::tmpfile();
-    EXPECT_NE(file, nullptr);
-    EXPECT_TRUE(k316bench::WriteExchangeFile(options, file));
-    std::rewind(file);
-    char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-        out.append(buffer, n);
-    }
-    std::fclose(file);
-    return out;
-}
-
-std::string Utf16LE(const std::u16string& text) {
-    std::string bytes = "\xFF\xFE";
-    for (const char16_t c : text) {
-        bytes += static_cast<char>(c & 0xFF);
-        bytes += static_cast<char>(c >> 8);
-    }
-    return bytes;
 }
 
 TEST(ReadPipeline, HandsOverWhatOneThreadReads) {
@@ -116,10 +91,10 @@ TEST(ReadPipeline, HandsOverWhatOneThreadReads) {
          "hk 0\r\n\r\n  \t \r\nlc3\rcn$ＭＳ ゴシック\n\"\r\nch 0 0 1 0 \"a \"b\" = c\x01\r\n"
          "1 2 3 4 5 6 7\t\t8\r\n\r\n\n#"},
         {"a generated drawing of many chunks in UTF-8",
-         Generated(3500000, k316bench::GenEncoding::Utf8WithMark)},
+         k316test::GeneratedDrawing(3500000, k316bench::GenEncoding::Utf8WithMark)},
         {"a generated drawing of many chunks in CP932",
-         Generated(3500000, k316bench::GenEncoding::AnsiWithoutMark)},
-        {"UTF-16 of many chunks", Utf16LE(manyLines)},
+         k316test::GeneratedDrawing(3500000, k316bench::GenEncoding::AnsiWithoutMark)},
+        {"UTF-16 of many chunks", k316test::Utf16File(manyLines, false)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,12 +103,23 @@ TEST(ReadPipeline, HandsOverWhatOneThreadReads) {
         const std::u16string path = dir.File(u"JWC_TEMP.TXT");
 
         const ReadLog one = OnOneThread(path);
-        const ReadLog two = OnTwoThreads(path);
-
         ASSERT_TRUE(one.result.has_value());
-        EXPECT_EQ(two.result, one.result);
-        EXPECT_TRUE(two.events == one.events);
-        EXPECT_EQ(two.events.find(u"<stale field>"), std::u16string::npos);
+        const struct {
+            const char* what;
+            ReadLog log;
+        } reads[] = {
+            {"file, two threads", Through(DazIvuve::FileLines(path), DazIvuve::TReadThreads::Two)},
+            {"memory, one thread",
+             Through(DazIvuve::MemoryLines(c.bytes), DazIvuve::TReadThreads::One)},
+            {"memory, two threads",
+             Through(DazIvuve::MemoryLines(c.bytes), DazIvuve::TReadThreads::Two)},
+        };
+        for (const auto& read : reads) {
+            SCOPED_TRACE(read.what);
+            EXPECT_EQ(read.log.result, one.result);
+            EXPECT_TRUE(read.log.events == one.events);
+            EXPECT_EQ(read.log.events.find(u"<stale field>"), std::u16string::npos);
+        }
     }
 }
 
@@ -141,8 +127,8 @@ TEST(ReadPipeline, AFileThatCannotBeOpenedGivesNothing) {
     TempDir dir;
     int lines = 0;
     const auto result = DazIvuve::ReadFields(
-        dir.File(u"JWC_TEMP.TXT"), DazIvuve::TReadThreads::Two, [&](const LineFields&) { ++lines; },
-        [](const platform::ReadProgress&) {});
+        DazIvuve::FileLines(dir.File(u"JWC_TEMP.TXT")), DazIvuve::TReadThreads::Two,
+        [&](const LineFields&) { ++lines; }, [](const platform::ReadProgress&) {});
 
     EXPECT_FALSE(result.has_value());
     EXPECT_EQ(lines, 0);
@@ -152,11 +138,11 @@ TEST(ReadPipeline, AFileThatCannotBeOpenedGivesNothing) {
 TEST(ReadPipeline, AnExceptionOfTheCallingThreadEndsTheRead) {
     TempDir dir;
     WriteBytes(dir.path() / "JWC_TEMP.TXT",
-               Generated(3500000, k316bench::GenEncoding::Utf8WithMark));
+               k316test::GeneratedDrawing(3500000, k316bench::GenEncoding::Utf8WithMark));
     int lines = 0;
 
     EXPECT_THROW(DazIvuve::ReadFields(
-                     dir.File(u"JWC_TEMP.TXT"), DazIvuve::TReadThreads::Two,
+                     DazIvuve::FileLines(dir.File(u"JWC_TEMP.TXT")), DazIvuve::TReadThreads::Two,
                      [&](const LineFields&) {
                          if (++lines == 1000) {
                              throw std::runtime_error("stop");
@@ -170,7 +156,7 @@ TEST(ReadPipeline, AnExceptionOfTheCallingThreadEndsTheRead) {
 TEST(ReadPipeline, OpenTempFileOnTwoThreadsFillsTheSameObject) {
     TempDir dir;
     WriteBytes(dir.path() / "JWC_TEMP.TXT",
-               Generated(3500000, k316bench::GenEncoding::Utf8WithMark));
+               k316test::GeneratedDrawing(3500000, k316bench::GenEncoding::Utf8WithMark));
     const std::u16string path = dir.File(u"JWC_TEMP.TXT");
     DazIvuve::TJGdata one;
     DazIvuve::TJGdata two;

@@ -16,16 +16,6 @@ using k316test::ReadBytes;
 using k316test::TempDir;
 using k316test::WriteBytes;
 
-std::string Utf16(std::u16string_view text, bool bigEndian) {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t c : text) {
-        const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
-        bytes += bigEndian ? hi : lo;
-        bytes += bigEndian ? lo : hi;
-    }
-    return bytes;
-}
-
 TEST(TempFile, EncodingComesFromTheByteOrderMark) {
     struct Case {
         const char* what;
@@ -38,10 +28,10 @@ TEST(TempFile, EncodingComesFromTheByteOrderMark) {
          "\xEF\xBB\xBF"
          "ch 0 0 1 0 \"あい表\r\n",
          true, u"あい表"},
-        {"UTF-16 little-endian with its mark", Utf16(u"ch 0 0 1 0 \"あい𠮷\r\n", false), false,
-         u"あい𠮷"},
-        {"UTF-16 big-endian with its mark", Utf16(u"ch 0 0 1 0 \"あい𠮷\r\n", true), false,
-         u"あい𠮷"},
+        {"UTF-16 little-endian with its mark",
+         k316test::Utf16File(u"ch 0 0 1 0 \"あい𠮷\r\n", false), false, u"あい𠮷"},
+        {"UTF-16 big-endian with its mark", k316test::Utf16File(u"ch 0 0 1 0 \"あい𠮷\r\n", true),
+         false, u"あい𠮷"},
         // 表 is 95 5C and ソ 83 5C: their second byte is the backslash.
         {"CP932 without a mark", "ch 0 0 1 0 \"\x82\xA0\x82\xA2\x95\x5C\x83\x5C\xB1\r\n", false,
          u"あい表ソｱ"},
@@ -121,7 +111,11 @@ TEST(TempFile, AnswerBytes) {
          {u"h#データ", u"ch 0 0 1 0 \"表한ｱ", u""},
          false,
          "h#\x83\x66\x81\x5B\x83\x5E\r\nch 0 0 1 0 \"\x95\x5C?\xB1\r\n\r\n"},
-        {"after a UTF-16 exchange file", Utf16(u"hk 0\r\n", false), {u"表"}, false, "\x95\x5C\r\n"},
+        {"after a UTF-16 exchange file",
+         k316test::Utf16File(u"hk 0\r\n", false),
+         {u"表"},
+         false,
+         "\x95\x5C\r\n"},
         {"StopDazIvuve discards the buffer", "", {u"0 0 1 1", u"0 0 2 2"}, true, "hq\r\n"},
     };
     for (const Case& c : cases) {
