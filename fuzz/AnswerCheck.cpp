@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -123,10 +125,17 @@ void CheckLists(const DazIvuve::TJGdata& jg, bool orderOfItsOwn) {
     }
 }
 
-void CheckAnswerReadsBack(DazIvuve::TJGdata& jg, const char* name) {
-    const std::filesystem::path path = ScratchFolder() / name;
-    const std::u16string file = path.u16string();
-    FUZZ_CHECK(jg.SaveTempFile(file), "the answer was not written");
+bool Sampled(std::string_view bytes, uint32_t oneIn) {
+    uint32_t hash = 2166136261u;  // FNV-1a
+    for (const char c : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return hash % oneIn == 0;
+}
+
+void CheckAnswerReadsBack(const DazIvuve::TJGdata& jg, bool asExchangeFile) {
+    std::string answer;
+    FUZZ_CHECK(jg.SaveTempBytes(answer), "the answer was not made");
 
     std::vector<std::u16string> expected;
     if (jg.t_MemN == 0) {
@@ -136,11 +145,11 @@ void CheckAnswerReadsBack(DazIvuve::TJGdata& jg, const char* name) {
         expected.push_back(AsWritten(jg.t_Mem[static_cast<size_t>(k)], jg.MojiCode));
     }
     std::vector<std::u16string> lines;
-    const auto encoding =
-        platform::ReadTextLines(file, [&](std::u16string_view line) { lines.emplace_back(line); });
-    FUZZ_CHECK(encoding.has_value(), "the answer cannot be read");
+    const platform::TextEncoding encoding = platform::ReadTextLinesInMemory(
+        answer, [&](std::u16string_view line) { lines.emplace_back(line); },
+        [](const platform::ReadProgress&) {});
     FUZZ_CHECK(
-        *encoding == (jg.MojiCode ? platform::TextEncoding::Utf8 : platform::TextEncoding::Ansi),
+        encoding == (jg.MojiCode ? platform::TextEncoding::Utf8 : platform::TextEncoding::Ansi),
         "the answer reads back in another encoding");
     FUZZ_CHECK(lines.size() == expected.size(), std::to_string(expected.size()) +
                                                     " lines buffered, " +
@@ -151,10 +160,26 @@ void CheckAnswerReadsBack(DazIvuve::TJGdata& jg, const char* name) {
                                                 Describe(expected[k]));
     }
 
+    if (!asExchangeFile) {
+        return;
+    }
     DazIvuve::TJGdata back;
-    FUZZ_CHECK(back.OpenTempFile(file), "the answer cannot be read as an exchange file");
+    FUZZ_CHECK(back.OpenTempBytes(answer), "the answer cannot be read as an exchange file");
     FUZZ_CHECK(back.MojiCode == jg.MojiCode, "the answer's encoding is not the host's");
     CheckLists(back);
+}
+
+void CheckAnswerFileIsTheBytes(DazIvuve::TJGdata& jg) {
+    const std::filesystem::path path = ScratchFolder() / "answer.txt";
+    FUZZ_CHECK(jg.SaveTempFile(path.u16string()), "the answer was not written");
+    std::string inMemory;
+    FUZZ_CHECK(jg.SaveTempBytes(inMemory), "the answer was not made");
+    std::ifstream in(path, std::ios::binary);
+    const std::string onDisk{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    FUZZ_CHECK(onDisk == inMemory,
+               "the answer in memory is not the file's: " + std::to_string(inMemory.size()) +
+                   " bytes against " + std::to_string(onDisk.size()));
+    in.close();
     std::filesystem::remove(path);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "exchange/DazIvuve.h"
 
@@ -24,9 +25,17 @@ int32_t CheckNoLineBreaks(const DazIvuve::TJGdata& jg, int32_t from);
 // order entry.
 void CheckLists(const DazIvuve::TJGdata& jg, bool orderOfItsOwn = true);
 
-// Saves the answer of jg under name in the scratch folder, aborts unless the file reads back
-// as the buffered lines (each as its encoding gives it back), reads it again as an exchange
-// file into a fresh object, and removes the file.
-void CheckAnswerReadsBack(DazIvuve::TJGdata& jg, const char* name);
+// True for about one input in oneIn, always the same ones: the checks that cost a file or a
+// thread run on those only, so that the fuzzer spends its time on the library.
+bool Sampled(std::string_view bytes, uint32_t oneIn);
+
+// Makes the answer of jg in memory and aborts unless it reads back as the buffered lines (each
+// as its encoding gives it back) and, when asExchangeFile, reads again as an exchange file into
+// a fresh object.
+void CheckAnswerReadsBack(const DazIvuve::TJGdata& jg, bool asExchangeFile = true);
+
+// Aborts unless SaveTempFile writes exactly the bytes of the answer in memory; the file is
+// written in the scratch folder and removed.
+void CheckAnswerFileIsTheBytes(DazIvuve::TJGdata& jg);
 
 }  // namespace k316fuzz

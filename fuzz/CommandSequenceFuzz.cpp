@@ -1,15 +1,13 @@
 // Arbitrary sequences of the library's public operations with arbitrary arguments: the bytes
 // choose each operation and its arguments. After every call no buffered line may hold a line
 // break, and the lists must agree with their counters and the order list; at the end, and
-// whenever the sequence asks for it, the answer is saved, read back line by line and read
-// again as an exchange file.
+// whenever the sequence asks for it, the answer is made in memory, read back line by line and
+// read again as an exchange file.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <string>
 
@@ -146,14 +144,7 @@ const TJwwEntAttr& ExplicitAttributes(FuzzedDataProvider& in, const std::vector<
 // A small host's file of the sequence's own, read into the present state: the reader then
 // meets working values that the setters and commands left, not only its own.
 void ReadHostFile(TJGdata& jg, FuzzedDataProvider& in) {
-    const std::filesystem::path host = k316fuzz::ScratchFolder() / "host.txt";
-    {
-        std::ofstream out(host, std::ios::binary | std::ios::trunc);
-        const std::string bytes = in.ConsumeRandomLengthString(200);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    jg.OpenTempFile(host.u16string());
-    std::filesystem::remove(host);
+    jg.OpenTempBytes(in.ConsumeRandomLengthString(200));
 }
 
 bool escHeld = false;
@@ -466,7 +457,7 @@ bool RunOne(TJGdata& jg, FuzzedDataProvider& in) {
             jg.StopDazIvuve();
             return true;
         case 65:
-            k316fuzz::CheckAnswerReadsBack(jg, "answer.txt");
+            k316fuzz::CheckAnswerReadsBack(jg);
             break;
         case 66:
             ReadHostFile(jg, in);
@@ -517,6 +508,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         checked = k316fuzz::CheckNoLineBreaks(jg, emptied ? 0 : checked);
         k316fuzz::CheckLists(jg, !orderForged);
     }
-    k316fuzz::CheckAnswerReadsBack(jg, "answer.txt");
+    k316fuzz::CheckAnswerReadsBack(jg);
     return 0;
 }

@@ -1,17 +1,19 @@
-// The whole round of the tool's library on an exchange file of arbitrary bytes: the bytes
-// are written as the host's file (a byte-order mark at their start picks UTF-8, UTF-16LE or
-// UTF-16BE; without one they are read in the ANSI code page), read, prepared for writing,
-// written back with and without polylines, and the answer saved and read again. A second
-// object reads the same file on two threads and must write back the same lines.
-#include <algorithm>
+// The whole round of the tool's library on an exchange file of arbitrary bytes, in memory: the
+// bytes are read as the host's file (a byte-order mark at their start picks UTF-8, UTF-16LE or
+// UTF-16BE; without one they are read in the ANSI code page), prepared for writing, written back
+// with and without polylines, and the answer made and read again. Some inputs are also read
+// from a file and on two threads, which must give the same object, and their answer written
+// to a file, which must hold the same bytes.
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "exchange/DazIvuve.h"
 #include "fuzz/AnswerCheck.h"
 #include "fuzz/FuzzCheck.h"
+#include "tests/support/DrawingDiff.h"
 
 namespace {
 
@@ -26,39 +28,57 @@ constexpr std::array<Overrides, 4> kOverrides = {{
     {{0, 0, 10, -1, -1, -1, -1, -7}},
 }};
 
-}  // namespace
+// One input in this many is also read from a file and on two threads, and its answer also
+// written to a file.
+constexpr uint32_t kFileAndThreadsOneIn = 16;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// The bytes read from a file, and from memory on two threads, give the object that jg read
+// from memory on one.
+void CheckSameAsFileAndTwoThreads(const DazIvuve::TJGdata& jg, std::string_view bytes) {
     const std::filesystem::path host = k316fuzz::ScratchFolder() / "JWC_TEMP.TXT";
     {
         std::ofstream out(host, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         FUZZ_CHECK(out.good(), "cannot write the host's file");
     }
-    DazIvuve::TJGdata jg;
-    FUZZ_CHECK(jg.OpenTempFile(host.u16string()), "the host's file was not read");
-    DazIvuve::TJGdata two;
-    FUZZ_CHECK(two.OpenTempFile(host.u16string(), DazIvuve::TReadThreads::Two),
-               "the host's file was not read on two threads");
+    DazIvuve::TJGdata fromFile;
+    FUZZ_CHECK(fromFile.OpenTempFile(host.u16string()), "the host's file was not read");
     std::filesystem::remove(host);
+    FUZZ_CHECK(
+        k316test::DrawingDifference(fromFile, jg).empty(),
+        "the file read another drawing than memory: " + k316test::DrawingDifference(fromFile, jg));
+    DazIvuve::TJGdata two;
+    FUZZ_CHECK(two.OpenTempBytes(bytes, DazIvuve::TReadThreads::Two),
+               "the host's bytes were not read on two threads");
+    FUZZ_CHECK(
+        k316test::DrawingDifference(two, jg).empty(),
+        "two threads read another drawing than one: " + k316test::DrawingDifference(two, jg));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    DazIvuve::TJGdata jg;
+    FUZZ_CHECK(jg.OpenTempBytes(bytes), "the host's bytes were not read");
     k316fuzz::CheckLists(jg);
+    // A file and a thread cost far more than the rest of the round: some inputs only.
+    const bool sampled = k316fuzz::Sampled(bytes, kFileAndThreadsOneIn);
+    if (sampled) {
+        CheckSameAsFileAndTwoThreads(jg, bytes);
+    }
 
     jg.S_Init();
     const auto& o = kOverrides[size % kOverrides.size()];
     jg.S_EntAll(o.a[0], o.a[1], o.a[2], o.a[3], o.a[4], o.a[5], o.a[6], o.a[7]);
     const int32_t checked = k316fuzz::CheckNoLineBreaks(jg, 0);
-    two.S_Init();
-    two.S_EntAll(o.a[0], o.a[1], o.a[2], o.a[3], o.a[4], o.a[5], o.a[6], o.a[7]);
-    const bool sameOrder =
-        std::equal(two.EntNo.begin(), two.EntNo.end(), jg.EntNo.begin(), jg.EntNo.end(),
-                   [](const auto& a, const auto& b) { return a.yn == b.yn && a.no == b.no; });
-    FUZZ_CHECK(
-        two.MojiCode == jg.MojiCode && two.EntN == jg.EntN && sameOrder && two.t_Mem == jg.t_Mem,
-        "two threads read another drawing than one");
     const auto& p = kOverrides[(size / kOverrides.size()) % kOverrides.size()];
     jg.S_EntAllp(p.a[0], p.a[1], p.a[2], p.a[3], p.a[4], p.a[5], p.a[6], p.a[7]);
     k316fuzz::CheckNoLineBreaks(jg, checked);
     k316fuzz::CheckLists(jg);
-    k316fuzz::CheckAnswerReadsBack(jg, "answer.txt");
+    k316fuzz::CheckAnswerReadsBack(jg, sampled);
+    if (sampled) {
+        k316fuzz::CheckAnswerFileIsTheBytes(jg);
+    }
     return 0;
 }
