@@ -1,0 +1,54 @@
+// A small tool on k316: reads the host's exchange file, moves every line and circle by (10, 5)
+// and writes the drawing back as its answer.
+//
+//   consumer HOSTFILE ANSWER
+#include "exchange/DazIvuve.h"
+#include "helpers/MyFunc.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+// The package hands its users the public headers and nothing else.
+#if __has_include("exchange/CommandLine.h") || __has_include("exchange/LineSplitter.h")
+#error "k316's internal headers are within a user's reach"
+#endif
+#if __has_include("platform/TextCodec.h") || __has_include("platform/internal/Codecs.h")
+#error "k316's platform headers are within a user's reach"
+#endif
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: consumer HOSTFILE ANSWER\n");
+        return 2;
+    }
+    DazIvuve::TJGdata jg;
+    if (!jg.OpenTempFile(MyFunc::FromUtf8(argv[1]))) {
+        std::fprintf(stderr, "consumer: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    // The counters, not the lists' sizes, say how many entries a list holds.
+    for (int32_t i = 0; i < jg.EntLineN; ++i) {
+        auto& line = jg.EntLine[static_cast<size_t>(i)];
+        line.x1 += 10;
+        line.y1 += 5;
+        line.x2 += 10;
+        line.y2 += 5;
+    }
+    for (int32_t i = 0; i < jg.EntCircN; ++i) {
+        auto& circle = jg.EntCirc[static_cast<size_t>(i)];
+        circle.cx += 10;
+        circle.cy += 5;
+    }
+    jg.S_Init();
+    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
+    if (!jg.SaveTempFile(MyFunc::FromUtf8(argv[2]))) {
+        std::fprintf(stderr, "consumer: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    const std::string moved = MyFunc::ToUtf8(MyFunc::IntStr(jg.EntLineN + jg.EntCircN));
+    std::printf("consumer: %s entities moved in %s\n", moved.c_str(),
+                MyFunc::ToUtf8(jg.ZumenFile).c_str());
+    return 0;
+}
