@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cfloat>
 #include <charconv>
@@ -76,6 +77,9 @@ bool FourDigits(const char16_t* p, uint32_t& value) {
     value = static_cast<uint32_t>((pairs * 100 + (pairs >> 32)) & 0xFFFF);
     return true;
 }
+
+// Atomic: a tool may switch the key off on another thread than the one that writes.
+std::atomic<bool> escKeyEnabled{true};
 
 std::function<bool()>& EscProbe() {
     static std::function<bool()> probe;
@@ -594,8 +598,15 @@ bool FileRemove(const std::u16string& name) {
 }
 
 bool EscPressed() {
+    if (!escKeyEnabled.load(std::memory_order_relaxed)) {
+        return false;
+    }
     const auto& probe = EscProbe();
     return probe ? probe() : platform::EscKeyDown();
+}
+
+void SetEscKeyEnabled(bool enabled) {
+    escKeyEnabled.store(enabled, std::memory_order_relaxed);
 }
 
 void SetEscPressedProbe(std::function<bool()> probe) {

@@ -84,8 +84,15 @@ bool FileThere(const std::u16string& name);
 // Deletes the file; true when the platform reported no error, false otherwise and for "".
 bool FileRemove(const std::u16string& name);
 
-// True when the Esc key is held down at the moment of the call.
+// True when the Esc key is held down at the moment of the call; always false while the key is
+// switched off.
 bool EscPressed();
+
+// Switches the Esc key on (the default) or off. S_EntAll and S_EntAllp stop and empty the
+// answer when they see Esc held down, and the key is read wherever the user pressed it. A batch
+// tool has no key to read and must not be stopped by one pressed in another program: it
+// switches the key off once, at its start. May be called from any thread.
+void SetEscKeyEnabled(bool enabled);
 
 // Replaces the keyboard behind EscPressed, for tests; an empty function restores the
 // platform's keyboard.

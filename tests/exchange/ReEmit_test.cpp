@@ -469,6 +469,23 @@ TEST(ReEmitEsc, HeldAtTheStartEmptiesTheBuffer) {
 }
 
 // 250 points on layer group 5; Esc is seen at the third poll, position 200.
+TEST(ReEmitEsc, SwitchedOffNeverStopsARun) {
+    for (const bool grouped : {false, true}) {
+        SCOPED_TRACE(grouped ? "S_EntAllp" : "S_EntAll");
+        TJGdata unheld;
+        BuildABCDE(unheld);
+        const Lines all = grouped ? EntAllp(unheld) : EntAll(unheld);
+        TJGdata jg;
+        BuildABCDE(jg);
+        EscKey esc(1);
+        MyFunc::SetEscKeyEnabled(false);
+        const Lines written = grouped ? EntAllp(jg) : EntAll(jg);
+        MyFunc::SetEscKeyEnabled(true);
+        EXPECT_EQ(written, all);
+        EXPECT_EQ(esc.polls(), 0);
+    }
+}
+
 TEST(ReEmitEsc, HeldInTheMiddleLeavesAtMostTheLayerLines) {
     struct Case {
         int32_t curLGrp;

@@ -454,6 +454,15 @@ TEST(EscPressed, FollowsTheProbeOfTests) {
     EXPECT_FALSE(EscPressed());
 }
 
+TEST(EscPressed, SwitchedOffIsNeverHeld) {
+    SetEscPressedProbe([] { return true; });
+    SetEscKeyEnabled(false);
+    EXPECT_FALSE(EscPressed());
+    SetEscKeyEnabled(true);
+    EXPECT_TRUE(EscPressed());
+    SetEscPressedProbe({});
+}
+
 TEST(MakeRGB, SumsThePartsWithoutMasking) {
     EXPECT_EQ(MakeRGB(255, 128, 0), 33023);
     EXPECT_EQ(MakeRGB(0, 0, 255), 16711680);
