@@ -31,16 +31,12 @@ struct TJwwEntAttr {
     int32_t Ltp{};   // host line type
     int32_t Wid{};   // line width
     int32_t Attr{};  // attribute bits 1, 2, 4, 8, 16
-
-    bool operator==(const TJwwEntAttr&) const = default;
 };
 
 // One entry of the entity order: the kind code and the index in that kind's list.
 struct TJwwEntNo {
     int32_t yn{};
     int32_t no{};
-
-    bool operator==(const TJwwEntNo&) const = default;
 };
 
 // One reference point.
@@ -49,23 +45,17 @@ struct TJwwIndPoint {
     double x{};
     double y{};
     int32_t sta{};  // which suffix its record carried, 0..4
-
-    bool operator==(const TJwwIndPoint&) const = default;
 };
 
 struct TJwwEntLine {
     TJwwEntAttr att;
     int32_t CrvNo{};  // polyline number, 0 = none
     double x1{}, y1{}, x2{}, y2{};
-
-    bool operator==(const TJwwEntLine&) const = default;
 };
 
 struct TJwwEntCircle {
     TJwwEntAttr att;
     double cx{}, cy{}, cr{};
-
-    bool operator==(const TJwwEntCircle&) const = default;
 };
 
 struct TJwwEntArc {
@@ -74,8 +64,6 @@ struct TJwwEntArc {
     double sa{}, ea{};  // start and end angle
     double he{};        // flatness ratio, 1.0 for a circular arc
     double ka{};        // tilt angle
-
-    bool operator==(const TJwwEntArc&) const = default;
 };
 
 struct TJwwEntText {
@@ -88,15 +76,11 @@ struct TJwwEntText {
     double x2{}, y2{};        // direction vector
     std::u16string fo;        // font name
     std::u16string st;        // the text
-
-    bool operator==(const TJwwEntText&) const = default;
 };
 
 struct TJwwEntPnt {
     TJwwEntAttr att;
     double px{}, py{};
-
-    bool operator==(const TJwwEntPnt&) const = default;
 };
 
 struct TJwwEntMark {
@@ -105,48 +89,36 @@ struct TJwwEntMark {
     double bai{};  // scale factor
     double ang{};
     int32_t cod{};  // mark code
-
-    bool operator==(const TJwwEntMark&) const = default;
 };
 
 struct TJwwEntDim {
     TJwwEntAttr att;
     TJwwEntLine lin;  // the dimension line; CrvNo always 0
     TJwwEntText txt;  // the dimension text; no always 2
-
-    bool operator==(const TJwwEntDim&) const = default;
 };
 
 struct TJwwEntBlk {
     TJwwEntAttr att;
     double px{}, py{};
     std::u16string nam;
-
-    bool operator==(const TJwwEntBlk&) const = default;
 };
 
 struct TJwwEntSld2 {
     TJwwEntAttr att;
     int32_t Color{};  // RGB value, used when att.Col is 10
     double x1{}, y1{}, x2{}, y2{};
-
-    bool operator==(const TJwwEntSld2&) const = default;
 };
 
 struct TJwwEntSld3 {
     TJwwEntAttr att;
     int32_t Color{};
     double x1{}, y1{}, x2{}, y2{}, x3{}, y3{};
-
-    bool operator==(const TJwwEntSld3&) const = default;
 };
 
 struct TJwwEntSld4 {
     TJwwEntAttr att;
     int32_t Color{};
     double x1{}, y1{}, x2{}, y2{}, x3{}, y3{}, x4{}, y4{};
-
-    bool operator==(const TJwwEntSld4&) const = default;
 };
 
 struct TJwwEntSldC {
@@ -155,8 +127,6 @@ struct TJwwEntSldC {
     double cx{}, cy{}, cr{}, he{}, ka{};
     double sa{}, da{};
     int32_t fl{};  // the record's type code
-
-    bool operator==(const TJwwEntSldC&) const = default;
 };
 
 struct TJwwEntSldD {
@@ -165,23 +135,17 @@ struct TJwwEntSldD {
     double cx{}, cy{}, cr{}, he{}, ka{};
     double sa{}, da{};
     double ri{};  // inner radius
-
-    bool operator==(const TJwwEntSldD&) const = default;
 };
 
 // One polyline segment waiting to be written.
 struct TJwwPLine {
     double x1{}, y1{}, x2{}, y2{};
-
-    bool operator==(const TJwwPLine&) const = default;
 };
 
 // One of the host's text kinds.
 struct TJwwMojisyu {
     double mw{}, mh{}, md{};
     int32_t mc{};  // colour number
-
-    bool operator==(const TJwwMojisyu&) const = default;
 };
 
 // Entity kind codes (TJwwEntNo::yn).

@@ -4,8 +4,41 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "exchange/DazIvuve.h"
+
+// The records compare field for field. The public header leaves them without comparisons, so
+// that it stays C++17; found by argument-dependent lookup, also inside std::vector's ==.
+namespace DazIvuve {
+
+#define K316_FIELDS(T, ...)                                                   \
+    inline bool operator==(const T& a, const T& b) {                          \
+        const auto fields = [](const T& r) { return std::tie(__VA_ARGS__); }; \
+        return fields(a) == fields(b);                                        \
+    }
+K316_FIELDS(TJwwEntAttr, r.IPNo, r.LGrp, r.Lay, r.Col, r.Ltp, r.Wid, r.Attr)
+K316_FIELDS(TJwwEntNo, r.yn, r.no)
+K316_FIELDS(TJwwIndPoint, r.flg, r.x, r.y, r.sta)
+K316_FIELDS(TJwwEntLine, r.att, r.CrvNo, r.x1, r.y1, r.x2, r.y2)
+K316_FIELDS(TJwwEntCircle, r.att, r.cx, r.cy, r.cr)
+K316_FIELDS(TJwwEntArc, r.att, r.cx, r.cy, r.cr, r.sa, r.ea, r.he, r.ka)
+K316_FIELDS(TJwwEntText, r.att, r.no, r.cc, r.cn, r.mw, r.mh, r.md, r.x1, r.y1, r.x2, r.y2, r.fo,
+            r.st)
+K316_FIELDS(TJwwEntPnt, r.att, r.px, r.py)
+K316_FIELDS(TJwwEntMark, r.att, r.px, r.py, r.bai, r.ang, r.cod)
+K316_FIELDS(TJwwEntDim, r.att, r.lin, r.txt)
+K316_FIELDS(TJwwEntBlk, r.att, r.px, r.py, r.nam)
+K316_FIELDS(TJwwEntSld2, r.att, r.Color, r.x1, r.y1, r.x2, r.y2)
+K316_FIELDS(TJwwEntSld3, r.att, r.Color, r.x1, r.y1, r.x2, r.y2, r.x3, r.y3)
+K316_FIELDS(TJwwEntSld4, r.att, r.Color, r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, r.x4, r.y4)
+K316_FIELDS(TJwwEntSldC, r.att, r.Color, r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.fl)
+K316_FIELDS(TJwwEntSldD, r.att, r.Color, r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.ri)
+K316_FIELDS(TJwwPLine, r.x1, r.y1, r.x2, r.y2)
+K316_FIELDS(TJwwMojisyu, r.mw, r.mh, r.md, r.mc)
+#undef K316_FIELDS
+
+}  // namespace DazIvuve
 
 namespace k316test {
 
