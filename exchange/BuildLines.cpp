@@ -3,11 +3,12 @@
 #include "exchange/BuildTolerance.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/EntityStore.h"
+#include "exchange/FiniteNumbers.h"
 
 namespace DazIvuve {
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
-    if (Build::Coincide(ax1, ay1, ax2, ay2)) {
+    if (!AllFinite({ax1, ay1, ax2, ay2}) || Build::Coincide(ax1, ay1, ax2, ay2)) {
         return;
     }
     TJwwEntLine& e = NewEntity(*this, kLine, EntLine, EntLineN);
@@ -23,7 +24,7 @@ void TJGdata::A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, 
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
-    if (Build::RadiusTooSmall(ar)) {
+    if (!AllFinite({ax, ay, ar}) || Build::RadiusTooSmall(ar)) {
         return;
     }
     TJwwEntCircle& e = NewEntity(*this, kCircle, EntCirc, EntCircN);
@@ -38,7 +39,7 @@ void TJGdata::A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar) {
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
                     double aka) {
-    if (Build::RadiusTooSmall(ar)) {
+    if (!AllFinite({ax, ay, ar, asa, aea, ah, aka}) || Build::RadiusTooSmall(ar)) {
         return;
     }
     if (Build::IsZero(ah)) {

@@ -3,10 +3,14 @@
 #include "exchange/BuildTolerance.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/EntityStore.h"
+#include "exchange/FiniteNumbers.h"
 
 namespace DazIvuve {
 
 void TJGdata::A_Ten(double ax, double ay) {
+    if (!AllFinite({ax, ay})) {
+        return;
+    }
     TJwwEntPnt& e = NewEntity(*this, kPoint, EntPnt, EntPntN);
     e.att.Col = w_PtCol;
     e.px = ax;
@@ -18,6 +22,9 @@ void TJGdata::A_Ten(const TJwwEntAttr& at, double ax, double ay) {
 }
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t acod) {
+    if (!AllFinite({ax, ay, abai, aang})) {
+        return;
+    }
     // The host knows the mark codes -7..11; -3 is its plain mark.
     if (acod < -7 || acod > 11) {
         acod = -3;

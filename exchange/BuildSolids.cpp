@@ -4,6 +4,7 @@
 #include "exchange/BuildTolerance.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/EntityStore.h"
+#include "exchange/FiniteNumbers.h"
 
 namespace DazIvuve {
 
@@ -36,7 +37,7 @@ void FillArcSolid(T& e, int32_t color, double ax, double ay, double ar, double a
 }  // namespace
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
-    if (Build::Coincide(ax1, ay1, ax2, ay2)) {
+    if (!AllFinite({ax1, ay1, ax2, ay2}) || Build::Coincide(ax1, ay1, ax2, ay2)) {
         return;
     }
     TJwwEntSld2& e = NewEntity(*this, kSolid2, EntSld2, EntSld2N);
@@ -52,8 +53,8 @@ void TJGdata::A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2
 }
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
-    if (Build::Coincide(ax1, ay1, ax2, ay2) || Build::Coincide(ax2, ay2, ax3, ay3) ||
-        Build::Coincide(ax3, ay3, ax1, ay1)) {
+    if (!AllFinite({ax1, ay1, ax2, ay2, ax3, ay3}) || Build::Coincide(ax1, ay1, ax2, ay2) ||
+        Build::Coincide(ax2, ay2, ax3, ay3) || Build::Coincide(ax3, ay3, ax1, ay1)) {
         return;
     }
     TJwwEntSld3& e = NewEntity(*this, kSolid3, EntSld3, EntSld3N);
@@ -73,6 +74,9 @@ void TJGdata::A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2
 
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
                        double ax4, double ay4) {
+    if (!AllFinite({ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4})) {
+        return;
+    }
     // A quadrilateral with two coinciding neighbours is a triangle; with coinciding
     // diagonal corners it has no area.
     if (Build::Coincide(ax1, ay1, ax2, ay2)) {
@@ -123,7 +127,8 @@ void TJGdata::A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod) {
-    if (ArcSolidDropped(ar, ah) || (acod != -1 && acod != 0 && acod != 5 && acod != 100)) {
+    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada}) || ArcSolidDropped(ar, ah) ||
+        (acod != -1 && acod != 0 && acod != 5 && acod != 100)) {
         return;
     }
     TJwwEntSldC& e = NewEntity(*this, kSolidC, EntSldC, EntSldCN);
@@ -139,7 +144,8 @@ void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod) {
-    if (ArcSolidDropped(ar, ah) || (acod != 0 && acod != 100)) {
+    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada}) || ArcSolidDropped(ar, ah) ||
+        (acod != 0 && acod != 100)) {
         return;
     }
     TJwwEntSldC& e = NewEntity(*this, kSolidE, EntSldE, EntSldEN);
@@ -155,7 +161,7 @@ void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
-    if (RingDropped(ar, ah, ari)) {
+    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada, ari}) || RingDropped(ar, ah, ari)) {
         return;
     }
     TJwwEntSldD& e = NewEntity(*this, kSolidO, EntSldO, EntSldON);
@@ -170,7 +176,7 @@ void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
-    if (RingDropped(ar, ah, ari)) {
+    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada, ari}) || RingDropped(ar, ah, ari)) {
         return;
     }
     TJwwEntSldD& e = NewEntity(*this, kSolidG, EntSldG, EntSldGN);

@@ -1,12 +1,14 @@
 // Adding texts and dimensions in memory.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "exchange/BuildExplicit.h"
 #include "exchange/BuildTolerance.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/DimensionLength.h"
 #include "exchange/EntityStore.h"
+#include "exchange/FiniteNumbers.h"
 #include "exchange/VisibleText.h"
 #include "helpers/MyFunc.h"
 
@@ -18,6 +20,11 @@ bool NoDirection(double x2, double y2) {
     return Build::IsZero(x2) && Build::IsZero(y2);
 }
 
+// The numbers of a text: its points and the sizes that it took from the working state.
+bool TextFinite(const TJwwEntText& t) {
+    return AllFinite({t.x1, t.y1, t.x2, t.y2, t.mw, t.mh, t.md});
+}
+
 }  // namespace
 
 void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2,
@@ -25,19 +32,21 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
     if (NoDirection(ax2, ay2) || HoldsNothingVisible(am)) {
         return;
     }
-    if (ano < 0 || ano > 9) {
-        ano = 0;
-    }
+    // The text is made whole before it is stored: its sizes come from the working state, and
     // am may view the text of a stored entry, which the growth of the list can move.
-    std::u16string text(am);
-    TJwwEntText& e = NewEntity(*this, kText, EntText, EntTextN);
-    e.no = ano;
-    SetTextPart(e);
-    e.x1 = ax1;
-    e.y1 = ay1;
-    e.x2 = ax2;
-    e.y2 = ay2;
-    e.st = std::move(text);
+    TJwwEntText text;
+    SetEntAttr(text.att);
+    text.no = ano < 0 || ano > 9 ? 0 : ano;
+    SetTextPart(text);
+    text.x1 = ax1;
+    text.y1 = ay1;
+    text.x2 = ax2;
+    text.y2 = ay2;
+    if (!TextFinite(text)) {
+        return;
+    }
+    text.st = am;
+    NewEntity(*this, kText, EntText, EntTextN) = std::move(text);
 }
 
 void TJGdata::A_Text(const TJwwEntAttr& at, int32_t ano, double ax1, double ay1, double ax2,
@@ -50,25 +59,28 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     if (Build::Coincide(lx1, ly1, lx2, ly2) || NoDirection(tx2, ty2)) {
         return;
     }
-    // Copied before the list grows: m may view the text of a stored entry.
-    std::u16string text = HoldsNothingVisible(m)
-                              ? MyFunc::FloatStr(DimensionLength(lx1, ly1, lx2, ly2))
-                              : std::u16string(m);
-    TJwwEntDim& e = NewEntity(*this, kDim, EntDim, EntDimN);
-    SetEntAttr(e.lin.att);
-    e.lin.CrvNo = 0;
-    e.lin.x1 = lx1;
-    e.lin.y1 = ly1;
-    e.lin.x2 = lx2;
-    e.lin.y2 = ly2;
-    SetEntAttr(e.txt.att);
-    e.txt.no = 2;
-    SetTextPart(e.txt);
-    e.txt.x1 = tx1;
-    e.txt.y1 = ty1;
-    e.txt.x2 = tx2;
-    e.txt.y2 = ty2;
-    e.txt.st = std::move(text);
+    // Made whole before it is stored, as a text is.
+    TJwwEntDim dim;
+    SetEntAttr(dim.att);
+    SetEntAttr(dim.lin.att);
+    dim.lin.CrvNo = 0;
+    dim.lin.x1 = lx1;
+    dim.lin.y1 = ly1;
+    dim.lin.x2 = lx2;
+    dim.lin.y2 = ly2;
+    SetEntAttr(dim.txt.att);
+    dim.txt.no = 2;
+    SetTextPart(dim.txt);
+    dim.txt.x1 = tx1;
+    dim.txt.y1 = ty1;
+    dim.txt.x2 = tx2;
+    dim.txt.y2 = ty2;
+    if (!AllFinite({lx1, ly1, lx2, ly2}) || !TextFinite(dim.txt)) {
+        return;
+    }
+    dim.txt.st = HoldsNothingVisible(m) ? MyFunc::FloatStr(DimensionLength(lx1, ly1, lx2, ly2))
+                                        : std::u16string(m);
+    NewEntity(*this, kDim, EntDim, EntDimN) = std::move(dim);
 }
 
 void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2,

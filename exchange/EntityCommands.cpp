@@ -4,6 +4,7 @@
 #include "exchange/CommandLine.h"
 #include "exchange/CommandTolerance.h"
 #include "exchange/DazIvuve.h"
+#include "exchange/FiniteNumbers.h"
 #include "helpers/MyFunc.h"
 
 namespace DazIvuve {
@@ -18,17 +19,23 @@ constexpr int32_t kDefaultMarkCode = -3;
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
-    if (Coincide(x1, y1, x2, y2)) {
+    if (!AllFinite({x1, y1, x2, y2}) || Coincide(x1, y1, x2, y2)) {
         return;
     }
     SendMem(KeywordFloats(u"", {x1, y1, x2, y2}));
 }
 
 void TJGdata::S_Ten(double x, double y) {
+    if (!AllFinite({x, y})) {
+        return;
+    }
     SendMem(KeywordFloats(u"pt ", {x, y}));
 }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
+    if (!AllFinite({x, y, bai, ang})) {
+        return;
+    }
     if (cod < kMinMarkCode || cod > kMaxMarkCode) {
         cod = kDefaultMarkCode;
     }
@@ -42,14 +49,14 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
-    if (RadiusTooSmall(r)) {
+    if (!AllFinite({x, y, r}) || RadiusTooSmall(r)) {
         return;
     }
     SendMem(KeywordFloats(u"ci ", {x, y, r}));
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
-    if (RadiusTooSmall(r) || CountsAsZero(h)) {
+    if (!AllFinite({x, y, r, sa, ea, h, ka}) || RadiusTooSmall(r) || CountsAsZero(h)) {
         return;
     }
     SendMem(KeywordFloats(u"ci ", {x, y, r, sa, ea, h, ka}));

@@ -5,6 +5,7 @@
 #include "exchange/CommandLine.h"
 #include "exchange/CommandTolerance.h"
 #include "exchange/DazIvuve.h"
+#include "exchange/FiniteNumbers.h"
 #include "helpers/MyFunc.h"
 
 namespace DazIvuve {
@@ -36,14 +37,15 @@ std::u16string CodedSolidLine(std::u16string_view keyword, double x, double y, d
 }  // namespace
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
-    if (Coincide(x1, y1, x2, y2)) {
+    if (!AllFinite({x1, y1, x2, y2}) || Coincide(x1, y1, x2, y2)) {
         return;
     }
     SendMem(KeywordFloats(u"sl ", {x1, y1, x2, y2}));
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
-    if (Coincide(x1, y1, x2, y2) || Coincide(x2, y2, x3, y3) || Coincide(x3, y3, x1, y1)) {
+    if (!AllFinite({x1, y1, x2, y2, x3, y3}) || Coincide(x1, y1, x2, y2) ||
+        Coincide(x2, y2, x3, y3) || Coincide(x3, y3, x1, y1)) {
         return;
     }
     SendMem(KeywordFloats(u"sl ", {x1, y1, x2, y2, x3, y3}));
@@ -51,6 +53,9 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, do
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                        double y4) {
+    if (!AllFinite({x1, y1, x2, y2, x3, y3, x4, y4})) {
+        return;
+    }
     // A quadrilateral with two coinciding neighbours is the triangle of the other corners; one
     // whose opposite corners coincide is not written.
     if (Coincide(x1, y1, x2, y2)) {
@@ -72,7 +77,8 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod) {
-    if (RadiusTooSmall(r) || CountsAsZero(h) || !IsSolidCCode(cod)) {
+    if (!AllFinite({x, y, r, h, ka, sa, da}) || RadiusTooSmall(r) || CountsAsZero(h) ||
+        !IsSolidCCode(cod)) {
         return;
     }
     SendMem(CodedSolidLine(u"sc ", x, y, r, h, ka, sa, da, cod));
@@ -80,7 +86,8 @@ void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod) {
-    if (RadiusTooSmall(r) || CountsAsZero(h) || !IsSolidDCode(cod)) {
+    if (!AllFinite({x, y, r, h, ka, sa, da}) || RadiusTooSmall(r) || CountsAsZero(h) ||
+        !IsSolidDCode(cod)) {
         return;
     }
     SendMem(CodedSolidLine(u"se ", x, y, r, h, ka, sa, da, cod));
@@ -88,7 +95,7 @@ void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-    if (RingIsDegenerate(r, h, ri)) {
+    if (!AllFinite({x, y, r, h, ka, sa, da, ri}) || RingIsDegenerate(r, h, ri)) {
         return;
     }
     SendMem(KeywordFloats(u"so ", {x, y, r, h, ka, sa, da, ri}));
@@ -96,7 +103,7 @@ void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-    if (RingIsDegenerate(r, h, ri)) {
+    if (!AllFinite({x, y, r, h, ka, sa, da, ri}) || RingIsDegenerate(r, h, ri)) {
         return;
     }
     SendMem(KeywordFloats(u"sg ", {x, y, r, h, ka, sa, da, ri}));

@@ -2,11 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -66,6 +69,74 @@ std::string Describe(std::u16string_view line) {
     return out;
 }
 
+// Attribute lines and comments: "hn", "h#", the "l" lines, "cn" (also with a free size or a
+// font), "cc", "pn", the "z" flags and "bz". Every other line is an entity line.
+bool IsAttributeLine(std::u16string_view line) {
+    static constexpr std::u16string_view kPrefixes[] = {u"h",  u"l", u"cn", u"cc",
+                                                        u"pn", u"z", u"bz"};
+    for (const std::u16string_view prefix : kPrefixes) {
+        if (line.substr(0, prefix.size()) == prefix) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The numbers of each kind of stored entity.
+std::vector<double> NumbersOf(const DazIvuve::TJwwEntLine& e) {
+    return {e.x1, e.y1, e.x2, e.y2};
+}
+std::vector<double> NumbersOf(const DazIvuve::TJwwEntCircle& e) {
+    return {e.cx, e.cy, e.cr};
+}
+std::vector<double> NumbersOf(const DazIvuve::TJwwEntArc& e) {
+    return {e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka};
+}
+std::vector<double> NumbersOf(const DazIvuve::TJwwEntText& e) {
+    return {e.mw, e.mh, e.md, e.x1, e.y1, e.x2, e.y2};
+}
+std::vector<double> NumbersOf(const DazIvuve::TJwwEntPnt& e) {
+    return {e.px, e.py};
+}
+std::vector<double> NumbersOf(const DazIvuve::TJwwEntMark& e) {
+    return {e.px, e.py, e.bai, e.ang};
+}
+std::vector<double> NumbersOf(const DazIvuve::TJwwEntDim& e) {
+    std::vector<double> numbers = NumbersOf(e.lin);
+    const std::vector<double> text = NumbersOf(e.txt);
+    numbers.insert(numbers.end(), text.begin(), text.end());
+    return numbers;
+}
+std::vector<double> NumbersOf(const DazIvuve::TJwwEntBlk& e) {
+    return {e.px, e.py};
+}
+std::vector<double> NumbersOf(const DazIvuve::TJwwEntSld2& e) {
+    return {e.x1, e.y1, e.x2, e.y2};
+}
+std::vector<double> NumbersOf(const DazIvuve::TJwwEntSld3& e) {
+    return {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3};
+}
+std::vector<double> NumbersOf(const DazIvuve::TJwwEntSld4& e) {
+    return {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4};
+}
+std::vector<double> NumbersOf(const DazIvuve::TJwwEntSldC& e) {
+    return {e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da};
+}
+std::vector<double> NumbersOf(const DazIvuve::TJwwEntSldD& e) {
+    return {e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri};
+}
+
+template <class T>
+void CheckFinite(const char* name, const std::vector<T>& list, int32_t from, int32_t to) {
+    const size_t end = std::min(static_cast<size_t>(std::max(to, 0)), list.size());
+    for (size_t k = static_cast<size_t>(std::max(from, 0)); k < end; ++k) {
+        for (const double v : NumbersOf(list[k])) {
+            FUZZ_CHECK(std::isfinite(v), std::string(name) + " entry " + std::to_string(k) +
+                                             " stored a number that is not finite");
+        }
+    }
+}
+
 }  // namespace
 
 const std::filesystem::path& ScratchFolder() {
@@ -83,13 +154,54 @@ int32_t CheckNoLineBreaks(const DazIvuve::TJGdata& jg, int32_t from) {
     return n;
 }
 
+int32_t CheckEntityNumbersFinite(const DazIvuve::TJGdata& jg, int32_t from) {
+    const int32_t n = jg.t_MemN;
+    for (int32_t k = from < n ? from : 0; k < n; ++k) {
+        const std::u16string_view line = jg.t_Mem[static_cast<size_t>(k)];
+        if (IsAttributeLine(line)) {
+            continue;
+        }
+        std::u16string_view numbers = line.substr(0, line.find(u'"'));
+        while (!numbers.empty()) {
+            const size_t blank = std::min(numbers.find(u' '), numbers.size());
+            const std::u16string_view field = numbers.substr(0, blank);
+            FUZZ_CHECK(field != u"NAN" && field != u"INF" && field != u"-INF",
+                       "entity line " + std::to_string(k) +
+                           " holds a number that is not finite: " + Describe(line));
+            numbers.remove_prefix(std::min(blank + 1, numbers.size()));
+        }
+    }
+    return n;
+}
+
+EntityCounters CountEntities(const DazIvuve::TJGdata& jg) {
+    return {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN,  jg.EntTextN, jg.EntPntN,
+            jg.EntMarkN, jg.EntDimN,  jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
+            jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
+}
+
+void CheckNewEntitiesFinite(const DazIvuve::TJGdata& jg, const EntityCounters& before) {
+    CheckFinite("EntLine", jg.EntLine, before[1], jg.EntLineN);
+    CheckFinite("EntCirc", jg.EntCirc, before[2], jg.EntCircN);
+    CheckFinite("EntArc", jg.EntArc, before[3], jg.EntArcN);
+    CheckFinite("EntText", jg.EntText, before[4], jg.EntTextN);
+    CheckFinite("EntPnt", jg.EntPnt, before[5], jg.EntPntN);
+    CheckFinite("EntMark", jg.EntMark, before[6], jg.EntMarkN);
+    CheckFinite("EntDim", jg.EntDim, before[7], jg.EntDimN);
+    CheckFinite("EntBlk", jg.EntBlk, before[8], jg.EntBlkN);
+    CheckFinite("EntSld2", jg.EntSld2, before[9], jg.EntSld2N);
+    CheckFinite("EntSld3", jg.EntSld3, before[10], jg.EntSld3N);
+    CheckFinite("EntSld4", jg.EntSld4, before[11], jg.EntSld4N);
+    CheckFinite("EntSldC", jg.EntSldC, before[12], jg.EntSldCN);
+    CheckFinite("EntSldE", jg.EntSldE, before[13], jg.EntSldEN);
+    CheckFinite("EntSldO", jg.EntSldO, before[14], jg.EntSldON);
+    CheckFinite("EntSldG", jg.EntSldG, before[15], jg.EntSldGN);
+}
+
 void CheckLists(const DazIvuve::TJGdata& jg, bool orderOfItsOwn) {
     CheckGrowth("t_Mem", jg.t_MemN, jg.t_Mem);
     CheckGrowth("EntNo", jg.EntN, jg.EntNo);
-    const std::array<int32_t, 16> counters = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN,
-                                              jg.EntTextN, jg.EntPntN,  jg.EntMarkN, jg.EntDimN,
-                                              jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
-                                              jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
+    const EntityCounters counters = CountEntities(jg);
     CheckGrowth("EntLine", jg.EntLineN, jg.EntLine);
     CheckGrowth("EntCirc", jg.EntCircN, jg.EntCirc);
     CheckGrowth("EntArc", jg.EntArcN, jg.EntArc);

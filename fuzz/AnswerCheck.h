@@ -1,6 +1,7 @@
 // Properties that every answer must have, shared by the fuzz targets of the exchange library.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -18,6 +19,19 @@ const std::filesystem::path& ScratchFolder();
 // rest of that line as a command of its own. Returns the number of buffered lines, the
 // `from` of the next call.
 int32_t CheckNoLineBreaks(const DazIvuve::TJGdata& jg, int32_t from);
+
+// Aborts when an entity line buffered from index `from` on holds a number that is not finite
+// ("NAN", "INF", "-INF"): the host reads none of them. Attribute lines and the texts after a
+// double quote are not looked at. Returns the number of buffered lines, as CheckNoLineBreaks.
+int32_t CheckEntityNumbersFinite(const DazIvuve::TJGdata& jg, int32_t from);
+
+// The counters of the entity lists, indexed by kind 1..15 (entry 0 unused).
+using EntityCounters = std::array<int32_t, 16>;
+EntityCounters CountEntities(const DazIvuve::TJGdata& jg);
+
+// Aborts unless every entity stored since the counters were `before` holds finite numbers only,
+// as the adders promise.
+void CheckNewEntitiesFinite(const DazIvuve::TJGdata& jg, const EntityCounters& before);
 
 // Aborts unless the counters and lengths of the output buffer, the order list and the entity
 // lists agree with their growth in blocks of 1000 and, unless the caller appended order

@@ -149,6 +149,9 @@ void ReadHostFile(TJGdata& jg, FuzzedDataProvider& in) {
 
 bool escHeld = false;
 bool orderForged = false;  // SetEntNo appended entries that name no stored entity
+// The last operation read a host's file: its texts take the working sizes, which the commands
+// may have left not finite; only the adders promise finite entities.
+bool readHostFile = false;
 
 // Runs one operation; true when it may have emptied the output buffer.
 bool RunOne(TJGdata& jg, FuzzedDataProvider& in) {
@@ -163,6 +166,7 @@ bool RunOne(TJGdata& jg, FuzzedDataProvider& in) {
     } else {                                                                    \
         jg.call(__VA_ARGS__);                                                   \
     }
+    readHostFile = false;
     switch (in.ConsumeIntegralInRange(0, 70)) {
         case 0:
             jg.S_Init();
@@ -461,6 +465,7 @@ bool RunOne(TJGdata& jg, FuzzedDataProvider& in) {
             break;
         case 66:
             ReadHostFile(jg, in);
+            readHostFile = true;
             break;
         case 67:
             jg.DataInit();
@@ -504,9 +509,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     jg.S_Init();
     int32_t checked = 0;
     while (in.remaining_bytes() > 0) {
+        const k316fuzz::EntityCounters before = k316fuzz::CountEntities(jg);
         const bool emptied = RunOne(jg, in);
-        checked = k316fuzz::CheckNoLineBreaks(jg, emptied ? 0 : checked);
+        const int32_t from = emptied ? 0 : checked;
+        checked = k316fuzz::CheckNoLineBreaks(jg, from);
+        k316fuzz::CheckEntityNumbersFinite(jg, from);
         k316fuzz::CheckLists(jg, !orderForged);
+        if (!readHostFile) {
+            k316fuzz::CheckNewEntitiesFinite(jg, before);
+        }
     }
     k316fuzz::CheckAnswerReadsBack(jg);
     return 0;

@@ -325,6 +325,7 @@ class TJGdata {
     void S_Comment(std::u16string_view s);
 
     // ---- Attribute commands: each writes its line only when it changes something --------
+    // A Double that is not finite is written as FloatStr writes it ("NAN", "INF", "-INF").
 
     void S_Area();
     void S_LGrp(int32_t lgrp);
@@ -343,6 +344,8 @@ class TJGdata {
     void S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t at5);
 
     // ---- Entity commands: degenerate entities are not written ---------------------------
+    // Neither is an entity any of whose numbers is not finite (NaN or an infinity). S_PLineSet
+    // stores every segment; S_PLine leaves out those that S_Line does not write.
 
     void S_Line(double x1, double y1, double x2, double y2);
     void S_PLineStart();
@@ -374,8 +377,10 @@ class TJGdata {
 
     // Writes every stored entity in EntNo order with its attribute commands. a1, a2 replace
     // layer group and layer when 0..15; a3 colour, a4 line type, a5 width, a6 text colour,
-    // a7 text code when not -1; a8 is the special colour used when a3 is 10. Holding Esc
-    // down abandons the run and empties the buffer.
+    // a7 text code when not -1; a8 is the special colour used when a3 is 10. A stored entity
+    // that its entity command does not write (degenerate, or with a number that is not
+    // finite) leaves only its attribute lines. Holding Esc down abandons the run and empties
+    // the buffer.
     void S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                   int32_t a7, int32_t a8);
     // As S_EntAll, but lines that share a curve number are written as polylines, after all
@@ -399,8 +404,10 @@ class TJGdata {
     void A_Attr(int32_t att);
 
     // ---- Building in memory: adders; degenerate entities are dropped --------------------
-    // The overloads with an explicit TJwwEntAttr give the new entity those attributes; at may
-    // be the att of an entry of the lists themselves.
+    // So is an entity any of whose numbers is not finite (NaN or an infinity), including the
+    // sizes that a text or a dimension text takes from the working state. The overloads with
+    // an explicit TJwwEntAttr give the new entity those attributes; at may be the att of an
+    // entry of the lists themselves.
 
     void A_Line(double ax1, double ay1, double ax2, double ay2);
     void A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2);

@@ -2,6 +2,8 @@
 // lines which change nothing, and the replacement of out-of-range values.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "exchange/DazIvuve.h"
 #include "tests/exchange/WrittenLines.h"
 
@@ -141,6 +143,11 @@ const WriteCase kTextStyleCases[] = {
       {ON(S_Mjs(0, 2.5, 3.25, 0.5, 8, 0)), {u"cn0 2.5 3.25 0.5 8"}},
       {ON(S_Mjs(0, 2.5, 3.0, 0.5, 8, 0)), {u"cn0 2.5 3 0.5 8"}},
       {ON(S_Mjs(0, 1.0 / 3, 3.0, 0.5, 8, 0)), {u"cn0 0.333333333333333 3 0.5 8"}}}},
+    {"free sizes that are not finite are written in their number forms",
+     {{ON(S_Mjs(0, std::numeric_limits<double>::quiet_NaN(),
+                std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                1, 0)),
+       {u"cn0 NAN INF -INF 1"}}}},
     {"sizes of a predefined kind are neither written nor compared",
      {{ON(S_Mjs(3, 0, 0, 0, 0, 0)), {u"cn3"}},
       {ON(S_Mjs(3, 9, 9, 9, 9, 0)), {}},

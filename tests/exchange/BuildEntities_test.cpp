@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "exchange/DazIvuve.h"
 #include "helpers/MyFunc.h"
@@ -497,6 +499,138 @@ TEST(BuildExplicitAttributes, AttributesAndTextTakenFromTheGrowingList) {
     EXPECT_EQ(jg.EntText[1000].st, u"ab");
     ExpectExplicit(jg.EntDim[1000].att);
     EXPECT_EQ(jg.EntDim[1000].txt.st, u"cd");
+}
+
+// ---- Numbers that are not finite ------------------------------------------------------------
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Runs an adder with the numbers v, through the overload with explicit attributes when at is
+// given.
+using Numbers = std::vector<double>;
+using Adder = std::function<void(TJGdata&, const TJwwEntAttr*, const Numbers&)>;
+
+#define ADDER(name, ...)                                       \
+    [](TJGdata& jg, const TJwwEntAttr* at, const Numbers& v) { \
+        if (at != nullptr) {                                   \
+            jg.name(*at, __VA_ARGS__);                         \
+        } else {                                               \
+            jg.name(__VA_ARGS__);                              \
+        }                                                      \
+    }
+
+void ExpectNothingStored(const TJGdata& jg) {
+    EXPECT_EQ(jg.EntN, 0);
+    EXPECT_EQ(Counters(jg), std::vector<int32_t>(15, 0));
+}
+
+// Each row is an entity that its numbers as given store; every number in turn is then made NaN
+// or an infinity, and neither overload stores anything, as for a degenerate entity.
+TEST(BuildAdders, DropEntitiesWithANumberThatIsNotFinite) {
+    const struct {
+        const char* what;
+        Numbers numbers;
+        Adder add;
+    } cases[] = {
+        {"line", {0, 0, 1, 1}, ADDER(A_Line, v[0], v[1], v[2], v[3])},
+        {"circle", {0, 0, 1}, ADDER(A_Circle, v[0], v[1], v[2])},
+        {"arc", {0, 0, 1, 0, 90, 1, 0}, ADDER(A_Arc, v[0], v[1], v[2], v[3], v[4], v[5], v[6])},
+        {"arc whose flatness would become 1",
+         {0, 0, 1, 0, 90, 0, 0},
+         ADDER(A_Arc, v[0], v[1], v[2], v[3], v[4], v[5], v[6])},
+        {"text", {1, 2, 3, 0}, ADDER(A_Text, 1, v[0], v[1], v[2], v[3], u"abc")},
+        {"point", {1, 2}, ADDER(A_Ten, v[0], v[1])},
+        {"marker", {1, 2, 3, 45}, ADDER(A_Mark, v[0], v[1], v[2], v[3], 1)},
+        {"marker whose factor would become 1",
+         {1, 2, 0, 45},
+         ADDER(A_Mark, v[0], v[1], v[2], v[3], 1)},
+        {"dimension",
+         {0, 0, 3, 4, 0, 0, 1, 0},
+         ADDER(A_Dim, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], u"")},
+        {"solid of two corners", {0, 0, 1, 1}, ADDER(A_Solid2, v[0], v[1], v[2], v[3])},
+        {"solid of three corners",
+         {0, 0, 1, 0, 0, 1},
+         ADDER(A_Solid3, v[0], v[1], v[2], v[3], v[4], v[5])},
+        {"solid of four corners",
+         {0, 0, 1, 0, 1, 1, 0, 1},
+         ADDER(A_Solid4, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7])},
+        {"solid of four corners stored as a triangle without its second corner",
+         {0, 0, 0, 0, 1, 1, 0, 1},
+         ADDER(A_Solid4, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7])},
+        {"sc",
+         {1, 2, 3, 0.5, 30, 45, 90},
+         ADDER(A_SolidC, v[0], v[1], v[2], v[3], v[4], v[5], v[6], 5)},
+        {"se",
+         {1, 2, 3, 0.5, 30, 45, 90},
+         ADDER(A_SolidD, v[0], v[1], v[2], v[3], v[4], v[5], v[6], 100)},
+        {"so",
+         {0, 0, 2, 1, 0, 0, 360, 1},
+         ADDER(A_SolidO, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7])},
+        {"sg",
+         {0, 0, 2, 1, 0, 0, 360, 1},
+         ADDER(A_SolidG, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7])},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const TJwwEntAttr* at : {static_cast<const TJwwEntAttr*>(nullptr), &kExplicit}) {
+            SCOPED_TRACE(at != nullptr ? "explicit attributes" : "working attributes");
+            {
+                TJGdata jg;
+                c.add(jg, at, c.numbers);
+                ASSERT_EQ(jg.EntN, 1) << "the row's own entity must be stored";
+            }
+            for (size_t k = 0; k < c.numbers.size(); ++k) {
+                for (const double bad : {kNaN, kInf, -kInf}) {
+                    SCOPED_TRACE("number " + std::to_string(k + 1) + " " + std::to_string(bad));
+                    Numbers v = c.numbers;
+                    v[k] = bad;
+                    TJGdata jg;
+                    c.add(jg, at, v);
+                    ExpectNothingStored(jg);
+                }
+            }
+        }
+    }
+}
+
+// A text and a dimension text take their sizes from the working state: a size that is not
+// finite there drops them too, as it would be stored in them.
+TEST(BuildAdders, DropTextsWhoseSizesAreNotFinite) {
+    const struct {
+        const char* what;
+        std::function<void(TJGdata&)> set;
+        bool stored;
+    } cases[] = {
+        {"free width NaN", [](TJGdata& jg) { jg.A_Mjs(0, kNaN, 2, 0, 1, 0); }, false},
+        {"free height infinite", [](TJGdata& jg) { jg.A_Mjs(0, 2, kInf, 0, 1, 0); }, false},
+        {"free spacing written as -INF", [](TJGdata& jg) { jg.S_Mjs(0, 2, 2, -kInf, 1, 0); },
+         false},
+        {"spacing of the text kind -INF",
+         [](TJGdata& jg) {
+             jg.Mojisyu[3].md = -kInf;
+             jg.A_Mjs(3, 0, 0, 0, 0, 0);
+         },
+         false},
+        {"a text kind takes its own sizes, not a free size of NaN",
+         [](TJGdata& jg) { jg.A_Mjs(3, kNaN, kNaN, kNaN, 1, 0); }, true},
+    };
+    const std::function<void(TJGdata&)> adders[] = {
+        [](TJGdata& jg) { jg.A_Text(1, 0, 0, 1, 0, u"t"); },
+        [](TJGdata& jg) { jg.A_Text(kExplicit, 1, 0, 0, 1, 0, u"t"); },
+        [](TJGdata& jg) { jg.A_Dim(0, 0, 1, 0, 0, 0, 1, 0, u""); },
+        [](TJGdata& jg) { jg.A_Dim(kExplicit, 0, 0, 1, 0, 0, 0, 1, 0, u""); },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (size_t k = 0; k < std::size(adders); ++k) {
+            SCOPED_TRACE("adder " + std::to_string(k + 1));
+            TJGdata jg;
+            c.set(jg);
+            adders[k](jg);
+            EXPECT_EQ(jg.EntN, c.stored ? 1 : 0);
+        }
+    }
 }
 
 }  // namespace

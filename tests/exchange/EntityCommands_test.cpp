@@ -2,7 +2,10 @@
 // entities that write nothing.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "exchange/DazIvuve.h"
 #include "tests/exchange/WrittenLines.h"
@@ -10,10 +13,14 @@
 namespace {
 
 using DazIvuve::TJGdata;
+using k316test::BufferedLines;
 using k316test::ExpectWrites;
 using k316test::WriteCase;
 
 #define ON(expr) [](TJGdata& jg) { jg.expr; }
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 const WriteCase kLineCases[] = {
     {"zero length", {{ON(S_Line(0, 0, 0, 0)), {}}}},
@@ -40,6 +47,11 @@ const WriteCase kPolylineCases[] = {
     {"a degenerate segment is left out of the group",
      {{ON(S_PLineSet(0, 0, 1, 0)), {}},
       {ON(S_PLineSet(1, 0, 1, 0)), {}},
+      {ON(S_PLine()), {u"pl", u"0 0 1 0", u"#"}}}},
+    {"a segment with a number that is not finite is left out of the group",
+     {{ON(S_PLineSet(0, 0, 1, 0)), {}},
+      {ON(S_PLineSet(1, 0, kNaN, 1)), {}},
+      {ON(S_PLineSet(1, 1, 2, -kInf)), {}},
       {ON(S_PLine()), {u"pl", u"0 0 1 0", u"#"}}}},
     {"two degenerate segments",
      {{ON(S_PLineSet(0, 0, 0, 0)), {}},
@@ -276,6 +288,75 @@ TEST(EntityCommands, LeaveTheAttributeTrackingAlone) {
     const int32_t before = jg.t_MemN;
     jg.S_Col(2, 0);
     EXPECT_EQ(jg.t_MemN, before);
+}
+
+// An entity one of whose numbers is NaN or an infinity is not written, as a degenerate one is
+// not: the host has no form for such a number. Each row is an entity that its numbers as
+// given write; every number in turn is then replaced.
+using Numbers = std::vector<double>;
+
+struct NonFiniteCase {
+    const char* name;
+    Numbers numbers;
+    std::function<void(TJGdata&, const Numbers&)> call;
+};
+
+#define WITH(expr) [](TJGdata& jg, const Numbers& v) { jg.expr; }
+
+const NonFiniteCase kNonFiniteCases[] = {
+    {"line", {0, 0, 1, 1}, WITH(S_Line(v[0], v[1], v[2], v[3]))},
+    {"polyline of one segment",
+     {0, 0, 1, 1},
+     WITH(S_PLineSet(v[0], v[1], v[2], v[3]); jg.S_PLine())},
+    {"point", {1, 2}, WITH(S_Ten(v[0], v[1]))},
+    {"marker", {1, 2, 3, 45}, WITH(S_Mark(v[0], v[1], v[2], v[3], 1))},
+    {"circle", {0, 0, 1}, WITH(S_Circle(v[0], v[1], v[2]))},
+    {"arc", {0, 0, 1, 0, 90, 1, 0}, WITH(S_Arc(v[0], v[1], v[2], v[3], v[4], v[5], v[6]))},
+    {"text", {1, 2, 3, 0}, WITH(S_Text(1, v[0], v[1], v[2], v[3], u"abc"))},
+    {"dimension",
+     {0, 0, 3, 4, 0, 0, 1, 0},
+     WITH(S_Dim(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], u""))},
+    {"solid of two corners", {0, 0, 1, 1}, WITH(S_Solid2(v[0], v[1], v[2], v[3]))},
+    {"solid of three corners",
+     {0, 0, 1, 0, 0, 1},
+     WITH(S_Solid3(v[0], v[1], v[2], v[3], v[4], v[5]))},
+    {"solid of four corners",
+     {0, 0, 1, 0, 1, 1, 0, 1},
+     WITH(S_Solid4(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]))},
+    {"solid of four corners written as a triangle without its second corner",
+     {0, 0, 0, 0, 1, 1, 0, 1},
+     WITH(S_Solid4(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]))},
+    {"sc", {1, 2, 3, 0.5, 30, 45, 90}, WITH(S_SolidC(v[0], v[1], v[2], v[3], v[4], v[5], v[6], 5))},
+    {"se",
+     {1, 2, 3, 0.5, 30, 45, 90},
+     WITH(S_SolidD(v[0], v[1], v[2], v[3], v[4], v[5], v[6], 100))},
+    {"so",
+     {0, 0, 2, 1, 0, 0, 360, 1},
+     WITH(S_SolidO(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]))},
+    {"sg",
+     {0, 0, 2, 1, 0, 0, 360, 1},
+     WITH(S_SolidG(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]))},
+};
+
+TEST(EntityCommands, NotWrittenWithANumberThatIsNotFinite) {
+    for (const auto& c : kNonFiniteCases) {
+        SCOPED_TRACE(c.name);
+        {
+            TJGdata jg;
+            c.call(jg, c.numbers);
+            ASSERT_GT(jg.t_MemN, 0) << "the row's own entity must be written";
+        }
+        for (size_t at = 0; at < c.numbers.size(); ++at) {
+            for (const double bad : {kNaN, kInf, -kInf}) {
+                SCOPED_TRACE("number " + std::to_string(at + 1) + " " + std::to_string(bad));
+                Numbers v = c.numbers;
+                v[at] = bad;
+                TJGdata jg;
+                c.call(jg, v);
+                EXPECT_EQ(BufferedLines(jg, 0), std::vector<std::u16string>{});
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -327,6 +328,33 @@ TEST(ReEmit, DegenerateStoredEntityLeavesOnlyItsAttributeLines) {
     jg.EntLine[0].x2 = 0;  // made degenerate after it was stored
     jg.EntLine[0].att.Attr = 2;
     EXPECT_EQ(EntAll(jg), (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"z2"}));
+}
+
+// A stored number that is not finite (the lists are public fields) keeps its entity out of
+// the answer as a degenerate one is kept out; the attribute commands still write theirs, a
+// text's free size in its number forms among them.
+TEST(ReEmit, StoredNumberThatIsNotFiniteLeavesOutItsEntityLine) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    TJGdata jg;
+    jg.A_Line(0, 0, 1, 0);
+    jg.A_Line(1, 0, 2, 0);
+    jg.A_Circle(5, 5, 1);
+    jg.A_Mjs(0, 2, 2, 0, 1, 0);
+    jg.A_Text(1, 0, 0, 1, 0, u"t");
+    jg.EntLine[0].x1 = kNaN;
+    jg.EntCirc[0].cr = kInf;
+    jg.EntText[0].mw = kNaN;
+    EXPECT_EQ(EntAll(jg), (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"1 0 2 0", u"cn0 NAN 2 0 1",
+                                 u"cc0", u"cn\"$<ＭＳ ゴシック>", u"cv 0 0 1 0 \"t"}));
+    // A polyline keeps its group around the segments that are written.
+    TJGdata grouped;
+    grouped.A_Line(0, 0, 1, 0);
+    grouped.A_Line(1, 0, 2, 0);
+    grouped.EntLine[0].CrvNo = 1;
+    grouped.EntLine[1].CrvNo = 1;
+    grouped.EntLine[0].y2 = -kInf;
+    EXPECT_EQ(EntAllp(grouped), (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"pl", u"1 0 2 0", u"#"}));
 }
 
 // ---- Polylines -----------------------------------------------------------------------------
