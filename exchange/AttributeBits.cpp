@@ -1,6 +1,11 @@
 // The per-entity attribute flags "z1" to "z5": they belong to the one entity line that follows
 // them, so they are written on every call and tracked nowhere.
+#include <array>
+#include <span>
+#include <string>
+
 #include "exchange/DazIvuve.h"
+#include "exchange/EntityStore.h"
 
 namespace DazIvuve {
 
@@ -9,21 +14,25 @@ void TJGdata::S_Attr(int32_t att) {
 }
 
 void TJGdata::S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5) {
+    // The flags go out together or not at all.
+    std::array<std::u16string, 5> lines;
+    size_t count = 0;
     if (at1) {
-        SendMem(u"z1");
+        lines[count++] = u"z1";
     }
     if (at2) {
-        SendMem(u"z2");
+        lines[count++] = u"z2";
     }
     if (at3) {
-        SendMem(u"z3");
+        lines[count++] = u"z3";
     }
     if (at4 && !at5) {
-        SendMem(u"z4");
+        lines[count++] = u"z4";
     }
     if (at5) {
-        SendMem(u"z5");
+        lines[count++] = u"z5";
     }
+    AppendLines(*this, std::span(lines.data(), count));
 }
 
 void TJGdata::S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t at5) {

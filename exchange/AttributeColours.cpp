@@ -1,6 +1,7 @@
 // Attribute commands of the line colour, the point colour and the special RGB colour.
 #include "exchange/CommandLine.h"
 #include "exchange/DazIvuve.h"
+#include "exchange/EntityStore.h"
 
 namespace DazIvuve {
 
@@ -22,7 +23,9 @@ void TJGdata::S_Col(int32_t col, int32_t mode) {
     if (!w_FlgCol && col == w_Col) {
         return;
     }
-    SendMem(KeywordDecimal(u"lc", col));
+    if (!AppendLine(*this, KeywordDecimal(u"lc", col))) {
+        return;
+    }
     w_Col = col;
     w_FlgCol = false;
     // The special colour's line sets the colour too; once another colour has been written,
@@ -37,7 +40,9 @@ void TJGdata::S_PCol(int32_t col, int32_t mode) {
     if (!w_FlgPCol && col == w_PtCol) {
         return;
     }
-    SendMem(KeywordDecimal(u"pn", col));
+    if (!AppendLine(*this, KeywordDecimal(u"pn", col))) {
+        return;
+    }
     w_PtCol = col;
     w_FlgPCol = false;
 }
@@ -49,7 +54,9 @@ void TJGdata::S_SCol(int32_t col) {
     if (!w_FlgCol && w_Col == kSpecialColour && !w_FlgSCol && col == w_SlCol) {
         return;
     }
-    SendMem(KeywordDecimal(u"lc10 ", col));
+    if (!AppendLine(*this, KeywordDecimal(u"lc10 ", col))) {
+        return;
+    }
     w_SlCol = col;
     w_FlgSCol = false;
     // The line selects colour 10 as well, so a later S_Col of any other colour must write.

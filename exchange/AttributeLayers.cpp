@@ -1,6 +1,7 @@
 // Attribute commands of the drawing area, the layer group and the layer.
 #include "exchange/CommandLine.h"
 #include "exchange/DazIvuve.h"
+#include "exchange/EntityStore.h"
 
 namespace DazIvuve {
 
@@ -12,7 +13,9 @@ void TJGdata::S_LGrp(int32_t lgrp) {
     if (!w_FlgLGrp && lgrp == w_LGrp) {
         return;
     }
-    SendMem(KeywordHex(u"lg", lgrp));
+    if (!AppendLine(*this, KeywordHex(u"lg", lgrp))) {
+        return;
+    }
     w_LGrp = lgrp;
     w_FlgLGrp = false;
     // A layer is numbered within its group: after a group line the layer line must follow.
@@ -23,7 +26,9 @@ void TJGdata::S_Lay(int32_t lay) {
     if (!w_FlgLay && lay == w_Lay) {
         return;
     }
-    SendMem(KeywordHex(u"ly", lay));
+    if (!AppendLine(*this, KeywordHex(u"ly", lay))) {
+        return;
+    }
     w_Lay = lay;
     w_FlgLay = false;
 }

@@ -1,6 +1,7 @@
 // Attribute commands of the line type and the line width.
 #include "exchange/CommandLine.h"
 #include "exchange/DazIvuve.h"
+#include "exchange/EntityStore.h"
 
 namespace DazIvuve {
 
@@ -17,7 +18,9 @@ void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
     if (!w_FlgLtp && ltp == w_Ltp) {
         return;
     }
-    SendMem(KeywordDecimal(u"lt", ltp));
+    if (!AppendLine(*this, KeywordDecimal(u"lt", ltp))) {
+        return;
+    }
     w_Ltp = ltp;
     w_FlgLtp = false;
 }
@@ -36,7 +39,9 @@ void TJGdata::S_Wid(int32_t wid) {
     if (!w_FlgWid && wid == w_Wid) {
         return;
     }
-    SendMem(KeywordDecimal(u"lw", wid));
+    if (!AppendLine(*this, KeywordDecimal(u"lw", wid))) {
+        return;
+    }
     w_Wid = wid;
     w_FlgWid = false;
 }

@@ -3,6 +3,7 @@
 
 #include "exchange/CommandLine.h"
 #include "exchange/DazIvuve.h"
+#include "exchange/EntityStore.h"
 
 namespace DazIvuve {
 
@@ -34,13 +35,17 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
         return;
     }
     if (mjs == kFreeSize) {
-        SendMem(KeywordFloats(u"cn0 ", {mw, mh, md, static_cast<double>(col)}));
+        if (!AppendLine(*this, KeywordFloats(u"cn0 ", {mw, mh, md, static_cast<double>(col)}))) {
+            return;
+        }
         w_MjsW = mw;
         w_MjsH = mh;
         w_MjsD = md;
         w_MjsC = col;
     } else {
-        SendMem(KeywordDecimal(u"cn", mjs));
+        if (!AppendLine(*this, KeywordDecimal(u"cn", mjs))) {
+            return;
+        }
     }
     w_Mjs = mjs;
     w_FlgMjs = false;
@@ -53,7 +58,9 @@ void TJGdata::S_Mbs(int32_t mbs) {
     if (!w_FlgMbs && mbs == w_Mbs) {
         return;
     }
-    SendMem(KeywordDecimal(u"cc", mbs));
+    if (!AppendLine(*this, KeywordDecimal(u"cc", mbs))) {
+        return;
+    }
     w_Mbs = mbs;
     w_FlgMbs = false;
 }
@@ -71,7 +78,9 @@ void TJGdata::S_Font(std::u16string_view fnt) {
     line.reserve(4 + font.size());
     line += u"cn\"$";
     line += font;
-    SendMem(std::move(line));
+    if (!AppendLine(*this, std::move(line))) {
+        return;
+    }
     w_Font = std::move(font);
     w_FlgFont = false;
 }

@@ -1,4 +1,6 @@
 // Adding lines, circles and arcs in memory.
+#include <utility>
+
 #include "exchange/BuildExplicit.h"
 #include "exchange/BuildTolerance.h"
 #include "exchange/DazIvuve.h"
@@ -11,12 +13,13 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
     if (!AllFinite({ax1, ay1, ax2, ay2}) || Build::Coincide(ax1, ay1, ax2, ay2)) {
         return;
     }
-    TJwwEntLine& e = NewEntity(*this, kLine, EntLine, EntLineN);
+    TJwwEntLine e = NewEntity<TJwwEntLine>(*this);
     e.CrvNo = 0;
     e.x1 = ax1;
     e.y1 = ay1;
     e.x2 = ax2;
     e.y2 = ay2;
+    StoreEntity(*this, kLine, EntLine, EntLineN, std::move(e));
 }
 
 void TJGdata::A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2) {
@@ -27,10 +30,11 @@ void TJGdata::A_Circle(double ax, double ay, double ar) {
     if (!AllFinite({ax, ay, ar}) || Build::RadiusTooSmall(ar)) {
         return;
     }
-    TJwwEntCircle& e = NewEntity(*this, kCircle, EntCirc, EntCircN);
+    TJwwEntCircle e = NewEntity<TJwwEntCircle>(*this);
     e.cx = ax;
     e.cy = ay;
     e.cr = ar;
+    StoreEntity(*this, kCircle, EntCirc, EntCircN, std::move(e));
 }
 
 void TJGdata::A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar) {
@@ -45,7 +49,7 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
     if (Build::IsZero(ah)) {
         ah = 1.0;
     }
-    TJwwEntArc& e = NewEntity(*this, kArc, EntArc, EntArcN);
+    TJwwEntArc e = NewEntity<TJwwEntArc>(*this);
     e.cx = ax;
     e.cy = ay;
     e.cr = ar;
@@ -53,6 +57,7 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
     e.ea = aea;
     e.he = ah;
     e.ka = aka;
+    StoreEntity(*this, kArc, EntArc, EntArcN, std::move(e));
 }
 
 void TJGdata::A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, double asa, double aea,

@@ -1,4 +1,6 @@
 // Adding points and markers in memory. Both take the working point colour as their colour.
+#include <utility>
+
 #include "exchange/BuildExplicit.h"
 #include "exchange/BuildTolerance.h"
 #include "exchange/DazIvuve.h"
@@ -11,10 +13,11 @@ void TJGdata::A_Ten(double ax, double ay) {
     if (!AllFinite({ax, ay})) {
         return;
     }
-    TJwwEntPnt& e = NewEntity(*this, kPoint, EntPnt, EntPntN);
+    TJwwEntPnt e = NewEntity<TJwwEntPnt>(*this);
     e.att.Col = w_PtCol;
     e.px = ax;
     e.py = ay;
+    StoreEntity(*this, kPoint, EntPnt, EntPntN, std::move(e));
 }
 
 void TJGdata::A_Ten(const TJwwEntAttr& at, double ax, double ay) {
@@ -32,13 +35,14 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t aco
     if (Build::IsZero(abai)) {
         abai = 1.0;
     }
-    TJwwEntMark& e = NewEntity(*this, kMark, EntMark, EntMarkN);
+    TJwwEntMark e = NewEntity<TJwwEntMark>(*this);
     e.att.Col = w_PtCol;
     e.px = ax;
     e.py = ay;
     e.bai = abai;
     e.ang = aang;
     e.cod = acod;
+    StoreEntity(*this, kMark, EntMark, EntMarkN, std::move(e));
 }
 
 void TJGdata::A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang,

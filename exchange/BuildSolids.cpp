@@ -1,5 +1,7 @@
 // Adding the seven kinds of solid in memory. Every solid keeps the working special colour in
 // its Color, which counts when its colour number is 10.
+#include <utility>
+
 #include "exchange/BuildExplicit.h"
 #include "exchange/BuildTolerance.h"
 #include "exchange/DazIvuve.h"
@@ -40,12 +42,13 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
     if (!AllFinite({ax1, ay1, ax2, ay2}) || Build::Coincide(ax1, ay1, ax2, ay2)) {
         return;
     }
-    TJwwEntSld2& e = NewEntity(*this, kSolid2, EntSld2, EntSld2N);
+    TJwwEntSld2 e = NewEntity<TJwwEntSld2>(*this);
     e.Color = w_SlCol;
     e.x1 = ax1;
     e.y1 = ay1;
     e.x2 = ax2;
     e.y2 = ay2;
+    StoreEntity(*this, kSolid2, EntSld2, EntSld2N, std::move(e));
 }
 
 void TJGdata::A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2) {
@@ -57,7 +60,7 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
         Build::Coincide(ax2, ay2, ax3, ay3) || Build::Coincide(ax3, ay3, ax1, ay1)) {
         return;
     }
-    TJwwEntSld3& e = NewEntity(*this, kSolid3, EntSld3, EntSld3N);
+    TJwwEntSld3 e = NewEntity<TJwwEntSld3>(*this);
     e.Color = w_SlCol;
     e.x1 = ax1;
     e.y1 = ay1;
@@ -65,6 +68,7 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
     e.y2 = ay2;
     e.x3 = ax3;
     e.y3 = ay3;
+    StoreEntity(*this, kSolid3, EntSld3, EntSld3N, std::move(e));
 }
 
 void TJGdata::A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
@@ -101,7 +105,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
         A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
         return;
     }
-    TJwwEntSld4& e = NewEntity(*this, kSolid4, EntSld4, EntSld4N);
+    TJwwEntSld4 e = NewEntity<TJwwEntSld4>(*this);
     e.Color = w_SlCol;
     e.x1 = ax1;
     e.y1 = ay1;
@@ -111,6 +115,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
     e.y3 = ay3;
     e.x4 = ax4;
     e.y4 = ay4;
+    StoreEntity(*this, kSolid4, EntSld4, EntSld4N, std::move(e));
 }
 
 void TJGdata::A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
@@ -131,9 +136,10 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, d
         (acod != -1 && acod != 0 && acod != 5 && acod != 100)) {
         return;
     }
-    TJwwEntSldC& e = NewEntity(*this, kSolidC, EntSldC, EntSldCN);
+    TJwwEntSldC e = NewEntity<TJwwEntSldC>(*this);
     FillArcSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
     e.fl = acod;
+    StoreEntity(*this, kSolidC, EntSldC, EntSldCN, std::move(e));
 }
 
 void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
@@ -148,9 +154,10 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, d
         (acod != 0 && acod != 100)) {
         return;
     }
-    TJwwEntSldC& e = NewEntity(*this, kSolidE, EntSldE, EntSldEN);
+    TJwwEntSldC e = NewEntity<TJwwEntSldC>(*this);
     FillArcSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
     e.fl = acod;
+    StoreEntity(*this, kSolidE, EntSldE, EntSldEN, std::move(e));
 }
 
 void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
@@ -164,9 +171,10 @@ void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, d
     if (!AllFinite({ax, ay, ar, ah, aka, asa, ada, ari}) || RingDropped(ar, ah, ari)) {
         return;
     }
-    TJwwEntSldD& e = NewEntity(*this, kSolidO, EntSldO, EntSldON);
+    TJwwEntSldD e = NewEntity<TJwwEntSldD>(*this);
     FillArcSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
     e.ri = ari;
+    StoreEntity(*this, kSolidO, EntSldO, EntSldON, std::move(e));
 }
 
 void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
@@ -179,9 +187,10 @@ void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, d
     if (!AllFinite({ax, ay, ar, ah, aka, asa, ada, ari}) || RingDropped(ar, ah, ari)) {
         return;
     }
-    TJwwEntSldD& e = NewEntity(*this, kSolidG, EntSldG, EntSldGN);
+    TJwwEntSldD e = NewEntity<TJwwEntSldD>(*this);
     FillArcSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
     e.ri = ari;
+    StoreEntity(*this, kSolidG, EntSldG, EntSldGN, std::move(e));
 }
 
 void TJGdata::A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,

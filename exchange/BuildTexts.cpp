@@ -46,7 +46,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
         return;
     }
     text.st = am;
-    NewEntity(*this, kText, EntText, EntTextN) = std::move(text);
+    StoreEntity(*this, kText, EntText, EntTextN, std::move(text));
 }
 
 void TJGdata::A_Text(const TJwwEntAttr& at, int32_t ano, double ax1, double ay1, double ax2,
@@ -80,7 +80,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     }
     dim.txt.st = HoldsNothingVisible(m) ? MyFunc::FloatStr(DimensionLength(lx1, ly1, lx2, ly2))
                                         : std::u16string(m);
-    NewEntity(*this, kDim, EntDim, EntDimN) = std::move(dim);
+    StoreEntity(*this, kDim, EntDim, EntDimN, std::move(dim));
 }
 
 void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2,

@@ -1,6 +1,8 @@
 // Polyline groups: "pl", the segment lines, "#". The host gives the segment lines between
 // "pl" and "#" one common curve number.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "exchange/DazIvuve.h"
 
@@ -15,10 +17,17 @@ void TJGdata::S_PLineEnd() {
 }
 
 void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
-    // The counter is a public field; one set below zero starts the buffer afresh.
-    t_PLineN = std::max(t_PLineN, 0) + 1;
-    t_PLine.resize(static_cast<size_t>(t_PLineN));
+    // The counter is a public field: one set below zero starts the buffer afresh, one at the
+    // top of its range takes no more segments.
+    if (t_PLineN == std::numeric_limits<int32_t>::max()) {
+        return;
+    }
+    const auto n = static_cast<size_t>(std::max(t_PLineN, 0)) + 1;
+    // The buffer grows before the counter counts, so that both stay as they were when memory
+    // runs out.
+    t_PLine.resize(n);
     t_PLine.back() = TJwwPLine{px1, py1, px2, py2};
+    t_PLineN = static_cast<int32_t>(n);
 }
 
 void TJGdata::S_PLineReset() {

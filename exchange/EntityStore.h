@@ -1,33 +1,99 @@
-// Appending to the lists of TJGdata, shared by the reader and the adders.
+// Appending to the lists of TJGdata, shared by the reader, the adders and the output buffer.
+//
+// Every list grows before its counter counts: when memory runs out (std::bad_alloc) part way,
+// the list and its counter stay as they were. A list whose counter is at the top of its range
+// takes nothing more, and nothing overflows.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <new>
+#include <span>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "exchange/DazIvuve.h"
 
 namespace DazIvuve {
 
-// Appends one entry to a list whose counter is separate: the counter goes up first; when it
-// becomes 1, 1001, 2001, ... the list's length becomes counter + 999, so the length is always
-// the next multiple of 1000 and the spare entries are zero-filled. The counters are public
-// fields, so a counter that a caller set past the list's end still gets a list long enough.
+// The length of a list that holds count entries: the next multiple of 1000 at or above count.
+inline size_t BlockLength(size_t count) {
+    return (count + 999) / 1000 * 1000;
+}
+
+// Makes room for count more entries after counter (a counter below 0 counts as 0), so that
+// CountEntry then allocates nothing; false when the counter cannot count them all. Changes no
+// length and no entry, only the capacity; throws std::bad_alloc when the memory cannot be had.
+// The counters are public fields, so a counter that a caller set past the list's end gets room
+// up to it.
 template <class T>
-T& AppendEntry(std::vector<T>& list, int32_t& counter) {
-    if (counter < 0) {
-        counter = 0;
+bool MakeRoom(std::vector<T>& list, int32_t counter, size_t count = 1) {
+    if (count == 0) {
+        return true;
     }
-    ++counter;
+    const auto last = static_cast<size_t>(std::max(counter, 0)) + count;
+    if (last > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
+        return false;
+    }
+    const size_t length = std::max(list.size(), BlockLength(last));
+    if (list.capacity() < length) {
+        // At least doubled, as the vector's own growth would, so that a long list is not
+        // copied at every block.
+        list.reserve(std::max(length, list.capacity() * 2));
+    }
+    return true;
+}
+
+// Counts one more entry of a list that MakeRoom made room for and returns it: the counter goes
+// up (from 0 when it was below); when it becomes 1, 1001, 2001, ... the list's length becomes
+// counter + 999, so the length is the next multiple of 1000 and the spare entries are
+// zero-filled. A list shorter than its counter is lengthened to the next block.
+template <class T>
+T& CountEntry(std::vector<T>& list, int32_t& counter) {
+    counter = std::max(counter, 0) + 1;
     const auto n = static_cast<size_t>(counter);
     if (n % 1000 == 1) {
         list.resize(n + 999);
     } else if (list.size() < n) {
-        list.resize((n + 999) / 1000 * 1000);
+        list.resize(BlockLength(n));
     }
     return list[n - 1];
+}
+
+// Appends one entry to a list whose counter is separate and returns it; nullptr when the
+// counter is at the top of its range.
+template <class T>
+T* AppendEntry(std::vector<T>& list, int32_t& counter) {
+    if (!MakeRoom(list, counter)) {
+        return nullptr;
+    }
+    return &CountEntry(list, counter);
+}
+
+// Appends one line to the answer; false when the buffer's counter is at the top of its range.
+// The attribute commands remember a value as written only when its line was taken.
+inline bool AppendLine(TJGdata& jg, std::u16string&& line) {
+    std::u16string* const slot = AppendEntry(jg.t_Mem, jg.t_MemN);
+    if (slot == nullptr) {
+        return false;
+    }
+    *slot = std::move(line);
+    return true;
+}
+
+// Appends the lines of one command to the answer together: all of them, or none when the
+// buffer's counter cannot count them all. A dimension without its text, or a text's attribute
+// lines without the text, would make the host read what follows as their rest.
+inline void AppendLines(TJGdata& jg, std::span<std::u16string> lines) {
+    if (!MakeRoom(jg.t_Mem, jg.t_MemN, lines.size())) {
+        return;
+    }
+    for (std::u16string& line : lines) {
+        CountEntry(jg.t_Mem, jg.t_MemN) = std::move(line);
+    }
 }
 
 // Makes the capacity of list at least count when the memory can be had; otherwise the list
@@ -63,14 +129,26 @@ void ReserveAhead(std::vector<T>& list, int32_t counter, double expectedPerCount
     ReserveRoom(list, static_cast<size_t>(expected * (1.0 + 1.0 / 16)) + 2000);
 }
 
-// Stores a new entity of kind in list: its order entry (kind, index it is about to get),
-// the entry itself, and its attributes from the working state.
+// A new entity with the working attributes, to be filled and then stored by StoreEntity.
 template <class T>
-T& NewEntity(TJGdata& jg, int32_t kind, std::vector<T>& list, int32_t& counter) {
-    jg.SetEntNo(kind, counter < 0 ? 0 : counter);
-    T& entity = AppendEntry(list, counter);
+T NewEntity(TJGdata& jg) {
+    T entity{};
     jg.SetEntAttr(entity.att);
     return entity;
+}
+
+// Stores entity at the end of its list and its order entry (kind, the index it gets) at the end
+// of EntNo: both or neither, so that every stored entity has its one order entry. Returns
+// whether it was stored: nothing is when the counter of the list or of the order list is at
+// the top of its range. When memory runs out (std::bad_alloc) nothing is stored.
+template <class T>
+bool StoreEntity(TJGdata& jg, int32_t kind, std::vector<T>& list, int32_t& counter, T&& entity) {
+    if (!MakeRoom(jg.EntNo, jg.EntN) || !MakeRoom(list, counter)) {
+        return false;
+    }
+    CountEntry(jg.EntNo, jg.EntN) = TJwwEntNo{kind, std::max(counter, 0)};
+    CountEntry(list, counter) = std::move(entity);
+    return true;
 }
 
 }  // namespace DazIvuve

@@ -1,5 +1,6 @@
 // Entity commands of texts and dimensions: the text goes after a double quote to the end of
 // its line, so the host reads it, blanks included, as one last field.
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "exchange/CommandTolerance.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/DimensionLength.h"
+#include "exchange/EntityStore.h"
 #include "exchange/FiniteNumbers.h"
 #include "exchange/VisibleText.h"
 #include "helpers/MyFunc.h"
@@ -43,19 +45,19 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     }
     // The host takes the line after "msg" as the dimension's line and the "cs" text after it
     // as its text, so the three lines always go out together and in this order.
-    SendMem(u"msg");
-    SendMem(KeywordFloats(u"", {lx1, ly1, lx2, ly2}));
     // Room for the quote and the text, or for the length in the floating form.
     const bool measured = HoldsNothingVisible(m);
-    std::u16string line =
+    std::u16string text =
         KeywordFloats(u"cs ", {tx1, ty1, tx2, ty2}, 2 + (measured ? 24 : m.size()));
     if (measured) {
-        line += u" \"";
-        MyFunc::AppendFloatStr(line, DimensionLength(lx1, ly1, lx2, ly2));
+        text += u" \"";
+        MyFunc::AppendFloatStr(text, DimensionLength(lx1, ly1, lx2, ly2));
     } else {
-        AppendQuotedText(line, m);
+        AppendQuotedText(text, m);
     }
-    SendMem(std::move(line));
+    std::array<std::u16string, 3> lines = {u"msg", KeywordFloats(u"", {lx1, ly1, lx2, ly2}),
+                                           std::move(text)};
+    AppendLines(*this, lines);
 }
 
 }  // namespace DazIvuve

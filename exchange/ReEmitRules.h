@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "exchange/DazIvuve.h"
@@ -31,10 +32,15 @@ inline int32_t OrderLength(int32_t entN, const std::vector<TJwwEntNo>& entNo) {
 }
 
 // Makes room in the answer for the lines of n entities, one each and attribute lines besides,
-// so that a large answer does not grow by doubling.
+// so that a large answer does not grow by doubling; never for more lines than the counter can
+// still count.
 inline void ReserveAnswer(TJGdata& jg, int32_t n) {
     const auto lines = static_cast<size_t>(std::max(jg.t_MemN, 0));
-    ReserveRoom(jg.t_Mem, lines + static_cast<size_t>(n) * 3 / 2 + 1000);
+    const size_t more = std::min(static_cast<size_t>(n) * 3 / 2 + 1000,
+                                 static_cast<size_t>(std::numeric_limits<int32_t>::max()) - lines);
+    if (more > 0) {
+        ReserveRoom(jg.t_Mem, lines + more);
+    }
 }
 
 // Layer group and layer overrides count only inside the host's range 0..15.

@@ -2,7 +2,7 @@
 // some coincide are reduced to the solid of fewer points that the host means. "sc", "se",
 // "so" and "sg" are the round solids. Every solid carries the special colour as its Color.
 #include <cmath>
-#include <vector>
+#include <utility>
 
 #include "exchange/EntityStore.h"
 #include "exchange/RecordReader.h"
@@ -27,16 +27,17 @@ Point PointAt(const LineFields& f, int32_t k) {
 }
 
 void AddSolid2(TJGdata& jg, int32_t color, Point p1, Point p2) {
-    TJwwEntSld2& s = NewEntity(jg, kSolid2, jg.EntSld2, jg.EntSld2N);
+    TJwwEntSld2 s = NewEntity<TJwwEntSld2>(jg);
     s.Color = color;
     s.x1 = p1.x;
     s.y1 = p1.y;
     s.x2 = p2.x;
     s.y2 = p2.y;
+    StoreEntity(jg, kSolid2, jg.EntSld2, jg.EntSld2N, std::move(s));
 }
 
 void AddSolid3(TJGdata& jg, int32_t color, Point p1, Point p2, Point p3) {
-    TJwwEntSld3& s = NewEntity(jg, kSolid3, jg.EntSld3, jg.EntSld3N);
+    TJwwEntSld3 s = NewEntity<TJwwEntSld3>(jg);
     s.Color = color;
     s.x1 = p1.x;
     s.y1 = p1.y;
@@ -44,10 +45,11 @@ void AddSolid3(TJGdata& jg, int32_t color, Point p1, Point p2, Point p3) {
     s.y2 = p2.y;
     s.x3 = p3.x;
     s.y3 = p3.y;
+    StoreEntity(jg, kSolid3, jg.EntSld3, jg.EntSld3N, std::move(s));
 }
 
 void AddSolid4(TJGdata& jg, int32_t color, Point p1, Point p2, Point p3, Point p4) {
-    TJwwEntSld4& s = NewEntity(jg, kSolid4, jg.EntSld4, jg.EntSld4N);
+    TJwwEntSld4 s = NewEntity<TJwwEntSld4>(jg);
     s.Color = color;
     s.x1 = p1.x;
     s.y1 = p1.y;
@@ -57,12 +59,13 @@ void AddSolid4(TJGdata& jg, int32_t color, Point p1, Point p2, Point p3, Point p
     s.y3 = p3.y;
     s.x4 = p4.x;
     s.y4 = p4.y;
+    StoreEntity(jg, kSolid4, jg.EntSld4, jg.EntSld4N, std::move(s));
 }
 
+// The fields that the four round solids share; the caller sets the last one and stores it.
 template <class T>
-T& AddRoundSolid(TJGdata& jg, int32_t kind, std::vector<T>& list, int32_t& counter, int32_t color,
-                 const LineFields& f) {
-    T& s = NewEntity(jg, kind, list, counter);
+T RoundSolid(TJGdata& jg, int32_t color, const LineFields& f) {
+    T s = NewEntity<T>(jg);
     s.Color = color;
     s.cx = Num(f, 1);
     s.cy = Num(f, 2);
@@ -116,22 +119,30 @@ void RecordReader::ReadSolidFourPoints(TJGdata& jg, const LineFields& f) {
 }
 
 void RecordReader::ReadSolidC(TJGdata& jg, const LineFields& f) {
-    AddRoundSolid(jg, kSolidC, jg.EntSldC, jg.EntSldCN, jg.w_SlCol, f).fl = Int(f, 8);
+    TJwwEntSldC s = RoundSolid<TJwwEntSldC>(jg, jg.w_SlCol, f);
+    s.fl = Int(f, 8);
+    StoreEntity(jg, kSolidC, jg.EntSldC, jg.EntSldCN, std::move(s));
     EndEntity(jg);
 }
 
 void RecordReader::ReadSolidE(TJGdata& jg, const LineFields& f) {
-    AddRoundSolid(jg, kSolidE, jg.EntSldE, jg.EntSldEN, jg.w_SlCol, f).fl = Int(f, 8);
+    TJwwEntSldC s = RoundSolid<TJwwEntSldC>(jg, jg.w_SlCol, f);
+    s.fl = Int(f, 8);
+    StoreEntity(jg, kSolidE, jg.EntSldE, jg.EntSldEN, std::move(s));
     EndEntity(jg);
 }
 
 void RecordReader::ReadSolidO(TJGdata& jg, const LineFields& f) {
-    AddRoundSolid(jg, kSolidO, jg.EntSldO, jg.EntSldON, jg.w_SlCol, f).ri = Num(f, 8);
+    TJwwEntSldD s = RoundSolid<TJwwEntSldD>(jg, jg.w_SlCol, f);
+    s.ri = Num(f, 8);
+    StoreEntity(jg, kSolidO, jg.EntSldO, jg.EntSldON, std::move(s));
     EndEntity(jg);
 }
 
 void RecordReader::ReadSolidG(TJGdata& jg, const LineFields& f) {
-    AddRoundSolid(jg, kSolidG, jg.EntSldG, jg.EntSldGN, jg.w_SlCol, f).ri = Num(f, 8);
+    TJwwEntSldD s = RoundSolid<TJwwEntSldD>(jg, jg.w_SlCol, f);
+    s.ri = Num(f, 8);
+    StoreEntity(jg, kSolidG, jg.EntSldG, jg.EntSldGN, std::move(s));
     EndEntity(jg);
 }
 

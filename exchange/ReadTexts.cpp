@@ -4,6 +4,7 @@
 // text is one word.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "exchange/EntityStore.h"
 #include "exchange/RecordReader.h"
@@ -27,8 +28,9 @@ void RecordReader::ReadText(TJGdata& jg, const LineFields& f) {
         ReadDimension(jg, f);
         return;
     }
-    TJwwEntText& text = NewEntity(jg, kText, jg.EntText, jg.EntTextN);
+    TJwwEntText text = NewEntity<TJwwEntText>(jg);
     FillText(jg, text, no, f);
+    StoreEntity(jg, kText, jg.EntText, jg.EntTextN, std::move(text));
     EndEntity(jg);
 }
 

@@ -147,7 +147,9 @@ void TJGdata::StopDazIvuve() {
 }
 
 void TJGdata::SetEntNo(int32_t a_yn, int32_t a_no) {
-    AppendEntry(EntNo, EntN) = TJwwEntNo{a_yn, a_no};
+    if (TJwwEntNo* entry = AppendEntry(EntNo, EntN)) {
+        *entry = TJwwEntNo{a_yn, a_no};
+    }
 }
 
 void TJGdata::SetEntAttr(TJwwEntAttr& at) {
@@ -202,7 +204,7 @@ void TJGdata::S_Init() {
 }
 
 void TJGdata::SendMem(std::u16string s) {
-    AppendEntry(t_Mem, t_MemN) = std::move(s);
+    AppendLine(*this, std::move(s));
 }
 
 void TJGdata::S_Comment(std::u16string_view s) {

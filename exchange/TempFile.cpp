@@ -83,7 +83,8 @@ class AnswerBytes {
             if (jg_.MojiCode) {
                 out += kUtf8Mark;
             }
-            if (jg_.t_MemN == 0) {
+            // Also for a counter that a caller set below 0: an answer is never an empty file.
+            if (lines_ == 0) {
                 AppendLine(kEmptyAnswer, out);
                 return;
             }

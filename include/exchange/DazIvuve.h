@@ -4,7 +4,10 @@
 //
 // Nothing here reports an error or raises: a file that cannot be read is not read, a file that
 // cannot be written is removed, text that is no number reads as 0, out-of-range attribute
-// values are replaced by fixed values and degenerate entities are dropped silently.
+// values are replaced by fixed values and degenerate entities are dropped silently. The
+// counters are public fields: one below 0 counts from 0, and a list whose counter is at the top
+// of its range (INT32_MAX) takes nothing more; an entity is stored with its order entry or not
+// at all, and a command writes all its lines or none.
 //
 // The class is declared here once and defined across one source file per concern:
 // TJGdata.cpp (lifecycle, order list, output buffer), TempFile.cpp (reading and writing the
@@ -287,6 +290,7 @@ class TJGdata {
     // Discards the answer: t_MemN 0 and t_Mem empty, so that SaveTempFile writes "hq".
     void StopDazIvuve();
     // Appends (a_yn, a_no) to the order list, growing it in blocks of 1000. Unchecked.
+    // Nothing when EntN is at the top of its range.
     void SetEntNo(int32_t a_yn, int32_t a_no);
     // Fills at from the working attributes (w_IPNo, w_LGrp, w_Lay, w_Col, w_Ltp, w_Wid,
     // w_Attr).
@@ -319,6 +323,7 @@ class TJGdata {
     // drawing settings, the lists and the buffers.
     void S_Init();
     // Appends s unchanged as one line of the answer, growing the buffer in blocks of 1000.
+    // Nothing when t_MemN is at the top of its range.
     void SendMem(std::u16string s);
     // Buffers the comment line "h#" followed by s, each line break of s (CR LF, lone CR, lone
     // LF) replaced by one blank, as the text commands do.
