@@ -2,12 +2,25 @@
 // host's current attributes and typed entity lists, writes command lines with change tracking
 // into an output buffer, builds entity lists in memory and writes stored entities back.
 //
+// A run: OpenTempFile (or OpenTempBytes) reads the host's drawing; S_Init starts an answer;
+// the S_ commands, S_EntAll and S_EntAllp append its lines to the output buffer t_Mem, and the
+// A_ operations add entities to the lists; SaveTempFile (or SaveTempBytes) writes the answer.
+//
+// Every list is a std::vector with a counter of its own (EntLine and EntLineN, t_Mem and
+// t_MemN, ...). The counter, not size(), tells how many entries are valid: lists grow in
+// blocks of 1000 zero-filled entries. EntNo holds every stored entity in order, as its kind
+// code and its index in that kind's list.
+//
+// The host reads the lines between "pl" and "#" as one polyline and ends it at any other
+// entity line and at any attribute line but "hn" and the "z" flags: attribute lines end a
+// polyline, in the host's file and in the answer alike.
+//
 // Nothing here reports an error or raises: a file that cannot be read is not read, a file that
 // cannot be written is removed, text that is no number reads as 0, out-of-range attribute
 // values are replaced by fixed values and degenerate entities are dropped silently. The
 // counters are public fields: one below 0 counts from 0, and a list whose counter is at the top
 // of its range (INT32_MAX) takes nothing more; an entity is stored with its order entry or not
-// at all, and a command writes all its lines or none.
+// at all, and a command writes all its lines or none. An object is for one thread at a time.
 //
 // The class is declared here once and defined across one source file per concern:
 // TJGdata.cpp (lifecycle, order list, output buffer), TempFile.cpp (reading and writing the
@@ -50,17 +63,20 @@ struct TJwwIndPoint {
     int32_t sta{};  // which suffix its record carried, 0..4
 };
 
+// A line from (x1, y1) to (x2, y2); the lines of one polyline share a CrvNo above 0.
 struct TJwwEntLine {
     TJwwEntAttr att;
     int32_t CrvNo{};  // polyline number, 0 = none
     double x1{}, y1{}, x2{}, y2{};
 };
 
+// A circle of centre (cx, cy) and radius cr.
 struct TJwwEntCircle {
     TJwwEntAttr att;
     double cx{}, cy{}, cr{};
 };
 
+// An arc, or an ellipse when he is not 1, of centre (cx, cy) and radius cr.
 struct TJwwEntArc {
     TJwwEntAttr att;
     double cx{}, cy{}, cr{};
@@ -69,6 +85,7 @@ struct TJwwEntArc {
     double ka{};        // tilt angle
 };
 
+// A text; its size and colour come from its text kind cn when that is 1..10.
 struct TJwwEntText {
     TJwwEntAttr att;
     int32_t no{};             // text record kind 0..9
@@ -81,11 +98,13 @@ struct TJwwEntText {
     std::u16string st;        // the text
 };
 
+// A point.
 struct TJwwEntPnt {
     TJwwEntAttr att;
     double px{}, py{};
 };
 
+// A mark: a point drawn as the symbol of its code.
 struct TJwwEntMark {
     TJwwEntAttr att;
     double px{}, py{};
@@ -94,18 +113,21 @@ struct TJwwEntMark {
     int32_t cod{};  // mark code
 };
 
+// A dimension: its line and its text, each with attributes of its own.
 struct TJwwEntDim {
     TJwwEntAttr att;
     TJwwEntLine lin;  // the dimension line; CrvNo always 0
     TJwwEntText txt;  // the dimension text; no always 2
 };
 
+// A block insertion; read, but never written back.
 struct TJwwEntBlk {
     TJwwEntAttr att;
     double px{}, py{};
     std::u16string nam;
 };
 
+// Solids of two, three and four corners ("sl").
 struct TJwwEntSld2 {
     TJwwEntAttr att;
     int32_t Color{};  // RGB value, used when att.Col is 10
@@ -124,6 +146,7 @@ struct TJwwEntSld4 {
     double x1{}, y1{}, x2{}, y2{}, x3{}, y3{}, x4{}, y4{};
 };
 
+// Arc solids "sc" (EntSldC) and "se" (EntSldE).
 struct TJwwEntSldC {
     TJwwEntAttr att;
     int32_t Color{};
@@ -132,6 +155,7 @@ struct TJwwEntSldC {
     int32_t fl{};  // the record's type code
 };
 
+// Ring solids "so" (EntSldO) and "sg" (EntSldG).
 struct TJwwEntSldD {
     TJwwEntAttr att;
     int32_t Color{};
@@ -170,7 +194,7 @@ enum EntKind : int32_t {
     kSolidG = 15,
 };
 
-// How many threads OpenTempFile reads with.
+// How many threads OpenTempFile and OpenTempBytes read with.
 enum class TReadThreads : int32_t {
     One,  // the calling thread does all the work
     Two,  // a second thread reads, decodes and splits the lines; the calling thread applies them
@@ -275,7 +299,7 @@ class TJGdata {
 
     // ---- Lifecycle, order list, exchange file ------------------------------------------
 
-    // Create: every field at zero, then DataInit.
+    // Create: every field at its default (DataInit).
     TJGdata();
     // Destroy: DataFree, then release.
     virtual ~TJGdata();
@@ -289,24 +313,27 @@ class TJGdata {
     void DataFree();
     // Discards the answer: t_MemN 0 and t_Mem empty, so that SaveTempFile writes "hq".
     void StopDazIvuve();
-    // Appends (a_yn, a_no) to the order list, growing it in blocks of 1000. Unchecked.
-    // Nothing when EntN is at the top of its range.
+    // Appends (a_yn, a_no) to the order list; nothing when EntN is at the top of its range.
+    // Neither is checked: an entry that names no stored entity is passed over when the
+    // entities are written back.
     void SetEntNo(int32_t a_yn, int32_t a_no);
     // Fills at from the working attributes (w_IPNo, w_LGrp, w_Lay, w_Col, w_Ltp, w_Wid,
     // w_Attr).
     void SetEntAttr(TJwwEntAttr& at);
-    // Reads the exchange file fn into the present state (nothing is reset first). MojiCode
-    // becomes true for a UTF-8 file. Returns whether the file was read; a missing or
-    // unreadable file leaves the object as it was, with MojiCode false.
+    // Reads the exchange file fn into the present state (nothing is reset first): settings,
+    // the host's current attributes (the Cur fields: the first of each kind in the file) and
+    // every entity. MojiCode becomes true for a UTF-8 file. Returns whether the file was read;
+    // a missing or unreadable file is not read and leaves MojiCode false.
     bool OpenTempFile(const std::u16string& fn);
     // As OpenTempFile(fn), read with the given threads: the same records applied in the same
     // order, the same result. Two threads pay off for large files when a core is free; when
     // no thread can be started, the calling thread reads alone.
     bool OpenTempFile(const std::u16string& fn, TReadThreads threads);
-    // Writes the buffered lines (or "hq" when there are none) to fn, each followed by CR LF:
-    // UTF-8 with its mark when MojiCode, otherwise the ANSI code page with "?" for what it
-    // cannot represent. The file is replaced whole or not at all; on failure a file of that
-    // name is removed. Returns whether the answer was written; the buffer stays unchanged.
+    // Writes the answer to fn: the buffered lines (or "hq" when there are none), each followed
+    // by CR LF, in UTF-8 with its mark when MojiCode, otherwise in the ANSI code page with its
+    // default character ("?" in CP932) for what it cannot represent. The file is replaced whole or
+    // not at all; on failure a file of that name is removed, so that the host never reads its own
+    // drawing as the answer. Returns whether the answer was written; the buffer stays.
     bool SaveTempFile(const std::u16string& fn);
     // Reads bytes held in memory exactly as OpenTempFile reads a file that holds them: the
     // encoding from the byte-order mark, the same lines, records and MojiCode, added to the
@@ -318,122 +345,215 @@ class TJGdata {
     bool SaveTempBytes(std::string& out) const;
     // Copies all seven fields of a2 into a1.
     void CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2);
-    // Prepares for writing: all ten must-write flags true and the last-written values at
-    // their writing defaults. Leaves w_IPNo, w_Attr, the reading state, the Cur fields, the
-    // drawing settings, the lists and the buffers.
+    // Starts an answer: call it after reading and building, before the first command. Sets
+    // the ten must-write flags, so that each attribute command writes on its first call, and
+    // the working attributes to their writing defaults. Leaves w_IPNo, w_Attr, the reading
+    // state, the Cur fields, the drawing settings, the lists and the buffers.
     void S_Init();
-    // Appends s unchanged as one line of the answer, growing the buffer in blocks of 1000.
-    // Nothing when t_MemN is at the top of its range.
+    // Appends s as one line of the answer, unchecked: a line break in s reaches the host as
+    // the end of the line. Nothing when t_MemN is at the top of its range.
     void SendMem(std::u16string s);
     // Buffers the comment line "h#" followed by s, each line break of s (CR LF, lone CR, lone
     // LF) replaced by one blank, as the text commands do.
     void S_Comment(std::u16string_view s);
 
-    // ---- Attribute commands: each writes its line only when it changes something --------
-    // A Double that is not finite is written as FloatStr writes it ("NAN", "INF", "-INF").
+    // ---- Attribute commands --------------------------------------------------------------
+    // Each writes its line only when its value differs from the one it last wrote or its
+    // must-write flag is set (S_Init sets them all); otherwise it writes and changes nothing.
+    // S_Area and S_Attr write on every call. A mode of 1 means col or ltp is a simple number,
+    // mapped to the host's first: colour 0 or less is CurCol, 1..9 stay, 10 and more add 91;
+    // line type 0 or less is CurLtp, 1..9 stay, 10..18 add 1, 19 and more add 12. Any other
+    // mode takes the host's number as given. Values without a stated range are not checked; a
+    // Double that is not finite is written as FloatStr writes it ("NAN", "INF", "-INF").
 
+    // "hn" and the drawing area AreaX1, AreaY1, AreaX2, AreaY2.
     void S_Area();
+    // "lg" and the layer group in hexadecimal (the host's are 0..15); the next S_Lay writes.
     void S_LGrp(int32_t lgrp);
+    // "ly" and the layer within the group in hexadecimal (the host's are 0..15).
     void S_Lay(int32_t lay);
+    // "lc" and the line colour: 1..9 and 101..116 are the host's colours.
     void S_Col(int32_t col, int32_t mode);
+    // "lt" and the line type.
     void S_Ltp(int32_t ltp, int32_t mode);
+    // "lw" and the width; nothing at all unless the host's file held a width record (WidF).
+    // -1 stands for CurWid; a width outside 0..30000 is 0.
     void S_Wid(int32_t wid);
+    // The text kind of the texts that follow: 1..10 one of the host's kinds ("cn3"); 0 a free
+    // size of width mw, height mh, spacing md and colour col ("cn0 mw mh md col"). A kind
+    // outside 0..10 is CurMjs, with CurMjsW, CurMjsH, CurMjsD and CurMjsC when that is 0.
     void S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode);
+    // "cc" and the text code, 0..8; any other code is 0.
     void S_Mbs(int32_t mbs);
+    // The font of the texts that follow, written as cn"$ and the font, blanks included; ""
+    // and "<>" stand for CurFont, and each line break becomes a blank.
     void S_Font(std::u16string_view fnt);
+    // "pn" and the colour of points and marks.
     void S_PCol(int32_t col, int32_t mode);
+    // "lc10 " and the RGB value of the special colour (colour 10, which solids can carry);
+    // a value outside 0..0xFFFFFF is 0. Also writes when the colour in force is not 10.
     void S_SCol(int32_t col);
+    // As S_SCol(r + 256 * g + 65536 * b); a component outside 0..255 is 0.
     void S_SColRGB(int32_t r, int32_t g, int32_t b);
+    // The attribute flags of the next entity line: "z1".."z5" for the bits 1, 2, 4, 8, 16 of
+    // att (8 only without 16); other bits are ignored. The Boolean and Integer forms take one
+    // flag each (an Integer other than 0 is set).
     void S_Attr(int32_t att);
     void S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5);
     void S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t at5);
 
-    // ---- Entity commands: degenerate entities are not written ---------------------------
-    // Neither is an entity any of whose numbers is not finite (NaN or an infinity). S_PLineSet
-    // stores every segment; S_PLine leaves out those that S_Line does not write.
+    // ---- Entity commands -----------------------------------------------------------------
+    // Each writes its entity's line, which takes the attributes that the attribute lines
+    // before it set, and writes nothing for a degenerate entity or one any of whose numbers is
+    // not finite (NaN or an infinity). Two points coincide when both coordinate differences are
+    // below 1e-10; a radius or size is zero at 1e-10 or less.
 
+    // The line from (x1, y1) to (x2, y2); nothing when the ends coincide.
     void S_Line(double x1, double y1, double x2, double y2);
+    // "pl" and "#": the lines between are one polyline. Only S_Line and S_Attr belong between
+    // them: the host ends the polyline at every other entity line and every attribute line
+    // but "hn".
     void S_PLineStart();
     void S_PLineEnd();
+    // Writes the segments buffered by S_PLineSet: one alone as a line, more as a polyline
+    // (each through S_Line). Nothing when none is buffered; the buffer stays.
     void S_PLine();
+    // Empties the segment buffer t_PLine; writes nothing.
     void S_PLineReset();
+    // Appends one segment to t_PLine, unchecked; writes nothing.
     void S_PLineSet(double px1, double py1, double px2, double py2);
+    // The point (x, y).
     void S_Ten(double x, double y);
+    // The mark of code cod (-7..11, otherwise -3) at (x, y), scaled by bai (1 when zero) and
+    // turned by ang.
     void S_Mark(double x, double y, double bai, double ang, int32_t cod);
+    // The circle of centre (x, y) and radius r; nothing when r is zero or negative.
     void S_Circle(double x, double y, double r);
+    // The arc of centre (x, y), radius r, from angle sa to ea, of flatness h (1 for a circular
+    // arc) and tilt ka; nothing when r is zero or negative or h is zero.
     void S_Arc(double x, double y, double r, double sa, double ea, double h, double ka);
+    // The text m from (x1, y1) in the direction (x2, y2). no picks the record: 1..9 "cv", "cs",
+    // "cr", "co", "cp", "ct", "ck", "cz", "c2", any other "ch". Nothing when the direction is
+    // zero or m holds nothing visible; each line break of m becomes a blank.
     void S_Text(int32_t no, double x1, double y1, double x2, double y2, std::u16string_view m);
+    // A dimension: "msg", its line (lx1, ly1)-(lx2, ly2) and its text m at (tx1, ty1) in the
+    // direction (tx2, ty2); a text with nothing visible is the line's length. Nothing when the
+    // line's ends coincide or the text's direction is zero.
     void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
                double ty2, std::u16string_view m);
+    // Solids of two, three and four corners ("sl"): nothing when corners coincide. Four
+    // corners of which two neighbours coincide are the triangle of the others; nothing when
+    // opposite corners coincide.
     void S_Solid2(double x1, double y1, double x2, double y2);
     void S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3);
     void S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                   double y4);
+    // Arc solids "sc" (cod -1, 0, 5 or 100) and "se" (cod 0 or 100) of centre (x, y), radius
+    // r, flatness h, tilt ka, angles sa and da; nothing for another code, for r zero or
+    // negative or for h zero.
     void S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                   int32_t cod);
     void S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                   int32_t cod);
+    // Ring solids "so" and "sg": as the arc solids with an inner radius ri in place of the
+    // code; nothing unless 1e-10 < ri < r - 1e-10.
     void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                   double ri);
     void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                   double ri);
 
-    // ---- Re-emitting stored entities ----------------------------------------------------
+    // ---- Writing stored entities back ----------------------------------------------------
 
-    // Writes every stored entity in EntNo order with its attribute commands. a1, a2 replace
-    // layer group and layer when 0..15; a3 colour, a4 line type, a5 width, a6 text colour,
-    // a7 text code when not -1; a8 is the special colour used when a3 is 10. A stored entity
-    // that its entity command does not write (degenerate, or with a number that is not
-    // finite) leaves only its attribute lines. Holding Esc down abandons the run and empties
-    // the buffer.
+    // Writes every stored entity, read or added, in EntNo order, each after the attribute
+    // lines it needs, and at the end the host's own layer group and layer (CurLGrp, CurLay);
+    // "bz" first when Zusun. Overrides for every entity: a1 layer group and a2 layer (each
+    // kept when outside 0..15); a3 colour (of points and marks: the point colour; 10 gives
+    // solids the special colour a8), a4 line type, a5 width, a6 text colour (the text then goes
+    // out as a free size with its own sizes), a7 text code: each kept when -1. Blocks are not
+    // written; an entity that its entity command does not write leaves only its attribute
+    // lines. Esc held down (polled every 100 entities) stops the run and empties the whole
+    // buffer; the host's layer lines still follow. A batch tool switches Esc off
+    // (MyFunc::SetEscKeyEnabled).
     void S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                   int32_t a7, int32_t a8);
-    // As S_EntAll, but lines that share a curve number are written as polylines, after all
-    // other entities, by rising curve number.
+    // As S_EntAll, but lines of a curve number above 0 go out after all other entities as
+    // polylines, by rising curve number. Esc is polled once per curve number as well.
     void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                    int32_t a7, int32_t a8);
 
-    // ---- Building in memory: setters of the working attributes --------------------------
+    // ---- Building in memory: the working attributes --------------------------------------
+    // Each sets the attribute that the entities added after it take, as the attribute
+    // command of the same name would check it, and writes nothing. The working attributes are
+    // also the commands' last-written values: S_Init before the answer.
 
+    // Layer group and layer, unchecked.
     void A_LGrp(int32_t lgrp);
     void A_Lay(int32_t lay);
+    // Line colour; aCol becomes its RGB value.
     void A_Col(int32_t col, int32_t mode);
+    // Line type.
     void A_Ltp(int32_t ltp, int32_t mode);
+    // Width: -1 stands for CurWid; a width outside 0..30000 is 0.
     void A_Wid(int32_t wid);
+    // Text kind, free size and text colour as S_Mjs takes them; the free size is kept for a
+    // later kind 0 whatever the kind. aCol becomes the colour's RGB value.
     void A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode);
+    // Text code 0..8; any other code is 0.
     void A_Mbs(int32_t mbs);
+    // Font; "" and "<>" stand for CurFont.
     void A_Font(std::u16string_view fnt);
+    // Colour of points and marks; aCol becomes its RGB value.
     void A_PCol(int32_t col, int32_t mode);
+    // The special colour that solids store (shown when their colour is 10, A_Col(10, 0)):
+    // an RGB value 0..0xFFFFFF, otherwise 0, or its components 0..255, otherwise 0. aSCol
+    // becomes the value.
     void A_SCol(int32_t col);
     void A_SColRGB(int32_t r, int32_t g, int32_t b);
+    // Attribute flags: the bits 1, 2, 4, 8, 16 of att (8 only without 16). They stay for every
+    // entity added after, until the next A_Attr.
     void A_Attr(int32_t att);
 
-    // ---- Building in memory: adders; degenerate entities are dropped --------------------
-    // So is an entity any of whose numbers is not finite (NaN or an infinity), including the
-    // sizes that a text or a dimension text takes from the working state. The overloads with
-    // an explicit TJwwEntAttr give the new entity those attributes; at may be the att of an
-    // entry of the lists themselves.
+    // ---- Building in memory: adders -------------------------------------------------------
+    // Each appends one entity to its list and to EntNo, with the working attributes (points
+    // and marks take the point colour, texts the colour of their text kind), or drops it
+    // without a trace when it is degenerate or any of its numbers is not finite (NaN or an
+    // infinity), the sizes that a text takes from the working state included. The overloads
+    // with at give the entity those attributes instead (the text of a dimension of kind 1..10
+    // keeps its kind's colour); at may be the att of an entry of the lists themselves.
+    // Tolerances as for the entity commands.
 
+    // Dropped when the ends coincide. CrvNo is 0: give lines one curve number above 0 to have
+    // S_EntAllp write them as a polyline.
     void A_Line(double ax1, double ay1, double ax2, double ay2);
     void A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2);
+    // Dropped when the radius is zero or negative.
     void A_Circle(double ax, double ay, double ar);
     void A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar);
+    // Dropped when the radius is zero or negative; a zero flatness is stored as 1.
     void A_Arc(double ax, double ay, double ar, double asa, double aea, double ah, double aka);
     void A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, double asa, double aea,
                double ah, double aka);
+    // Dropped when the direction is zero or am holds nothing visible; ano outside 0..9 is 0.
+    // Takes the working text kind, sizes, text code and font; am is stored unchanged.
     void A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2,
                 std::u16string_view am);
     void A_Text(const TJwwEntAttr& at, int32_t ano, double ax1, double ay1, double ax2, double ay2,
                 std::u16string_view am);
+    // A point.
     void A_Ten(double ax, double ay);
     void A_Ten(const TJwwEntAttr& at, double ax, double ay);
+    // A mark: acod outside -7..11 is -3, a zero abai is 1.
     void A_Mark(double ax, double ay, double abai, double aang, int32_t acod);
     void A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang,
                 int32_t acod);
+    // Dropped when the line's ends coincide or the text's direction is zero; a text with
+    // nothing visible is stored as the line's length.
     void A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
                double ty2, std::u16string_view m);
     void A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2, double tx1,
                double ty1, double tx2, double ty2, std::u16string_view m);
+    // Dropped when corners coincide. Four corners reduce as in S_Solid4: to a three-corner
+    // solid in EntSld3, or to nothing. Solids store the special colour in Color.
     void A_Solid2(double ax1, double ay1, double ax2, double ay2);
     void A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2);
     void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
@@ -443,6 +563,7 @@ class TJGdata {
                   double ax4, double ay4);
     void A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2, double ax3,
                   double ay3, double ax4, double ay4);
+    // Arc solids: dropped as S_SolidC and S_SolidD write nothing; A_SolidD stores in EntSldE.
     void A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
                   int32_t acod);
     void A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
@@ -451,6 +572,7 @@ class TJGdata {
                   int32_t acod);
     void A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
                   double asa, double ada, int32_t acod);
+    // Ring solids: dropped as S_SolidO and S_SolidG write nothing.
     void A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
                   double ari);
     void A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
