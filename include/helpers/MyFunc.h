@@ -82,10 +82,11 @@ std::u16string FromUtf8(std::string_view bytes);
 bool FileThere(const std::u16string& name);
 
 // Deletes the file; true when the platform reported no error, false otherwise and for "".
+// A read-only file, and a device, pipe or socket, is left as it is (false).
 bool FileRemove(const std::u16string& name);
 
-// True when the Esc key is held down at the moment of the call; always false while the key is
-// switched off.
+// True when the Esc key is held down at the moment of the call, in whatever window; always
+// false while the key is switched off, and where there is no desktop (Linux).
 bool EscPressed();
 
 // Switches the Esc key on (the default) or off. S_EntAll and S_EntAllp stop and empty the
