@@ -140,12 +140,22 @@ bool TJGdata::OpenTempBytes(std::string_view bytes, TReadThreads threads) {
 
 bool TJGdata::SaveTempFile(const std::u16string& fn) {
     // The answer goes to the file block by block, so that a large answer is never held a second
-    // time, whole, as bytes.
-    AnswerBytes answer(*this);
-    const auto fill = [&answer](std::string& block) { answer.AppendUntil(block, kBlockBytes); };
+    // time, whole, as bytes. Each run makes it from the start: a write in place after a failed
+    // temporary file needs it again.
+    const auto blocks = [this](const platform::BlockWriter& write) {
+        AnswerBytes answer(*this);
+        std::string block;
+        for (;;) {
+            answer.AppendUntil(block, kBlockBytes);
+            if (block.empty() || !write(block)) {
+                return;
+            }
+            block.clear();
+        }
+    };
     // The file is replaced whole or not at all; a failed answer must not leave the host's
-    // drawing behind to be read back as if it were the answer.
-    if (platform::ReplaceFileWith(fn, fill)) {
+    // drawing, or a file that the platform had to leave empty, to be read back as the answer.
+    if (platform::ReplaceFileWith(fn, blocks)) {
         return true;
     }
     if (MyFunc::FileThere(fn)) {

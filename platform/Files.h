@@ -61,19 +61,28 @@ TextEncoding ReadTextLinesInMemory(std::string_view bytes,
 // The whole file as lines, as ReadTextLines splits them; nothing when it cannot be read.
 std::optional<std::vector<std::u16string>> LoadTextLines(const std::u16string& path);
 
-// Replaces the file with bytes: they are written to a temporary file beside it and flushed to
-// the disk, and the temporary file is then renamed over the target, so that no half-written file is
-// ever left under the target's name. On failure (no such folder, a folder under the target's name,
-// a full disk, a target the system will not replace) the temporary file is removed, the target is
-// left as it was, and false returned. A read-only target and a device, pipe or socket under the
-// target's name count as files that cannot be written: they are left as they are, on every
-// system. The new file has the default permissions, not the old file's.
+// Writes one block of a file's bytes; false once the file can take no more, and the maker of
+// the blocks should then stop.
+using BlockWriter = std::function<bool(std::string_view block)>;
+// Makes a file's bytes from the first to the last, handing them to write block by block. It may
+// be run more than once and must make the same bytes each time.
+using BlockMaker = std::function<void(const BlockWriter& write)>;
+
+// Replaces the file with bytes. They are written to a temporary file of a short name of its own
+// in the target's folder, flushed to the disk, and the temporary file is renamed over the target,
+// so that no half-written file is ever left under the target's name. When that cannot be done
+// (the folder takes no new file, the disk has no room for a second copy beside the target, the
+// rename is refused), the temporary file is removed and an existing target is written over in
+// place: cut to nothing, written, flushed. If that fails as well, the target is left empty
+// (or, when it could not even be opened, as it was) and false is returned; nothing temporary
+// stays. A read-only target and a device, pipe or socket under the target's name count as
+// files that cannot be written: they are left as they are, on every system. A file made anew
+// has the default permissions, not the old file's.
 bool ReplaceFile(const std::u16string& path, std::string_view bytes);
 
-// As ReplaceFile, with the bytes made block by block, so that a large file is never held whole:
-// next is handed an empty string, appends the next block to it and leaves it empty when there
-// is no more.
-bool ReplaceFileWith(const std::u16string& path,
-                     const std::function<void(std::string& block)>& next);
+// As ReplaceFile, with the bytes made block by block, so that a large file is never held whole.
+// blocks runs once for the temporary file and once more for a write in place. Should it raise,
+// the file counts as one that could not be written.
+bool ReplaceFileWith(const std::u16string& path, const BlockMaker& blocks);
 
 }  // namespace platform

@@ -331,9 +331,11 @@ class TJGdata {
     bool OpenTempFile(const std::u16string& fn, TReadThreads threads);
     // Writes the answer to fn: the buffered lines (or "hq" when there are none), each followed
     // by CR LF, in UTF-8 with its mark when MojiCode, otherwise in the ANSI code page with its
-    // default character ("?" in CP932) for what it cannot represent. The file is replaced whole or
-    // not at all; on failure a file of that name is removed, so that the host never reads its own
-    // drawing as the answer. Returns whether the answer was written; the buffer stays.
+    // default character ("?" in CP932) for what it cannot represent. The file is replaced whole
+    // (through a temporary file beside it, or written over in place when none can be made
+    // there) or not at all; on failure a file of that name is removed, or left empty where the
+    // folder allows no removal, so that the host never reads its own drawing as the answer.
+    // Returns whether the answer was written; the buffer stays.
     bool SaveTempFile(const std::u16string& fn);
     // Reads bytes held in memory exactly as OpenTempFile reads a file that holds them: the
     // encoding from the byte-order mark, the same lines, records and MojiCode, added to the

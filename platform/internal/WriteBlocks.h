@@ -1,28 +1,27 @@
-// The block loop of ReplaceFileWith, shared by the backends, which differ only in how one block
-// reaches the file.
+// Running a file's block maker against a backend's writing of one block, shared by the
+// backends, which differ only in how a block reaches the file.
 #pragma once
 
-#include <functional>
-#include <string>
 #include <string_view>
+
+#include "platform/Files.h"
 
 namespace platform::internal {
 
-// Asks next for blocks until it gives an empty one and hands each to writeAll; false as soon
-// as a block cannot be written.
+// Runs blocks, handing each block to writeAll until one cannot be written; true when every
+// block was written. A maker that raises has not made the file, which is then not written.
 template <class WriteAll>
-bool WriteBlocks(const std::function<void(std::string& block)>& next, WriteAll writeAll) {
-    std::string block;
-    for (;;) {
-        block.clear();
-        next(block);
-        if (block.empty()) {
-            return true;
-        }
-        if (!writeAll(std::string_view(block))) {
-            return false;
-        }
+bool WriteBlocks(const BlockMaker& blocks, WriteAll writeAll) {
+    bool written = true;
+    try {
+        blocks([&](std::string_view block) {
+            written = written && writeAll(block);
+            return written;
+        });
+    } catch (...) {
+        return false;
     }
+    return written;
 }
 
 }  // namespace platform::internal

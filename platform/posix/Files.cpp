@@ -3,12 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 
 #include "platform/Files.h"
 #include "platform/internal/OpenFile.h"
+#include "platform/internal/TemporaryName.h"
 #include "platform/internal/WriteBlocks.h"
 
 namespace platform {
@@ -37,18 +37,70 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Creates a new file beside target under a name no other file has; -1 when none can be made.
-int CreateTemporary(const std::string& target, std::string& name) {
-    static std::atomic<unsigned> counter{0};
+// An open file descriptor, closed when it goes.
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() { Close(); }
+    Fd(Fd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    Fd& operator=(Fd&&) = delete;
+
+    bool ok() const { return fd_ >= 0; }
+    int get() const { return fd_; }
+    // False when the system reports an error; the descriptor is gone either way (Linux frees
+    // it even when close fails, so it is never closed twice).
+    bool Close() {
+        const bool closed = fd_ < 0 || ::close(fd_) == 0;
+        fd_ = -1;
+        return closed;
+    }
+
+  private:
+    int fd_;
+};
+
+// A file's folder, opened for the calls that name files relative to it, and the file's own name
+// in it. Working relative to the folder keeps every name handed to the system short: a path that
+// only just fits the system's limit still has room for the temporary file beside it.
+struct Place {
+    Fd folder;
+    std::string name;
+};
+
+std::optional<Place> OpenPlace(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : path.substr(0, slash);
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty()) {
+        return std::nullopt;  // a path that ends in a slash names a folder
+    }
+    // O_PATH needs no permission on the folder itself: the calls below check their own.
+    Fd fd(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.ok()) {
+        return std::nullopt;
+    }
+    return Place{std::move(fd), std::move(name)};
+}
+
+// Creates a new file in the folder under a name no other file has; not ok when none can be made.
+Fd CreateTemporary(int folder, std::string& name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name =
-            target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
+        name = internal::TemporaryName(static_cast<unsigned long>(::getpid()));
+        Fd fd(::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (fd.ok() || errno != EEXIST) {
             return fd;
         }
     }
-    return -1;
+    return Fd(-1);
+}
+
+bool WriteBlocksTo(int fd, const BlockMaker& blocks) {
+    return internal::WriteBlocks(blocks,
+                                 [fd](std::string_view block) { return WriteAll(fd, block); });
 }
 
 // A file that has no write permission for anyone is read-only: Windows will neither replace
@@ -88,45 +140,67 @@ bool RemoveFile(const std::u16string& path) {
 
 namespace {
 
-// Replaces the file at path with what write puts into a new temporary file beside it.
-template <class Write>
-bool ReplaceWith(const std::u16string& path, Write write) {
-    const auto target = SystemPath(path);
-    if (!target) {
-        return false;
-    }
-    struct stat info;
-    if (::stat(target->c_str(), &info) == 0 && (IsSpecial(info) || IsReadOnly(info))) {
-        return false;
-    }
+// Writes the file through a new temporary file in its folder, renamed over it once the bytes are
+// on the disk; on failure nothing of the temporary file is left.
+bool ReplaceThroughTemporary(const Place& place, const BlockMaker& blocks) {
+    const int folder = place.folder.get();
     std::string temporary;
-    const int fd = CreateTemporary(*target, temporary);
-    if (fd < 0) {
+    Fd file = CreateTemporary(folder, temporary);
+    if (!file.ok()) {
         return false;
     }
     // The data must be on the disk before the rename makes it the target, or a crash could
     // leave an empty file under the target's name.
-    const bool written = write(fd) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (written && closed && std::rename(temporary.c_str(), target->c_str()) == 0) {
+    const bool written = WriteBlocksTo(file.get(), blocks) && ::fsync(file.get()) == 0;
+    const bool closed = file.Close();
+    if (written && closed &&
+        ::renameat(folder, temporary.c_str(), folder, place.name.c_str()) == 0) {
         return true;
     }
-    ::unlink(temporary.c_str());
+    ::unlinkat(folder, temporary.c_str(), 0);
     return false;
+}
+
+// Writes the existing regular file over in place. On failure the file is left empty when it
+// was opened, so that neither its old bytes nor a part of the new ones can be taken for the
+// new file.
+bool OverwriteInPlace(const Place& place, const BlockMaker& blocks) {
+    // Not through a symbolic link, which the rename would have replaced rather than followed;
+    // O_NONBLOCK so that a pipe put in the file's place since it was looked at cannot block.
+    Fd file(::openat(place.folder.get(), place.name.c_str(),
+                     O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info;
+    if (!file.ok() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    // Cut first: on a full disk the space of the old bytes is what the new ones need.
+    const bool written = ::ftruncate(file.get(), 0) == 0 && WriteBlocksTo(file.get(), blocks) &&
+                         ::fsync(file.get()) == 0;
+    if (!written) {
+        ::ftruncate(file.get(), 0);
+    }
+    return file.Close() && written;
 }
 
 }  // namespace
 
-bool ReplaceFile(const std::u16string& path, std::string_view bytes) {
-    return ReplaceWith(path, [bytes](int fd) { return WriteAll(fd, bytes); });
+bool ReplaceFileWith(const std::u16string& path, const BlockMaker& blocks) {
+    const auto target = SystemPath(path);
+    const auto place = target ? OpenPlace(*target) : std::nullopt;
+    if (!place) {
+        return false;
+    }
+    struct stat info;
+    const bool exists = ::fstatat(place->folder.get(), place->name.c_str(), &info, 0) == 0;
+    if (exists && (IsSpecial(info) || IsReadOnly(info))) {
+        return false;
+    }
+    return ReplaceThroughTemporary(*place, blocks) ||
+           (exists && S_ISREG(info.st_mode) && OverwriteInPlace(*place, blocks));
 }
 
-bool ReplaceFileWith(const std::u16string& path,
-                     const std::function<void(std::string& block)>& next) {
-    return ReplaceWith(path, [&next](int fd) {
-        return internal::WriteBlocks(next,
-                                     [fd](std::string_view block) { return WriteAll(fd, block); });
-    });
+bool ReplaceFile(const std::u16string& path, std::string_view bytes) {
+    return ReplaceFileWith(path, [bytes](const BlockWriter& write) { write(bytes); });
 }
 
 namespace internal {

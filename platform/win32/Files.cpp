@@ -3,23 +3,66 @@
 #include <io.h>
 #include <windows.h>
 
-#include <atomic>
 #include <cstdio>
 
 #include "platform/Files.h"
 #include "platform/internal/OpenFile.h"
+#include "platform/internal/TemporaryName.h"
 #include "platform/internal/WriteBlocks.h"
 
 namespace platform {
 namespace {
 
+// The longest path the system takes in its usual form, the terminating NUL not counted.
+constexpr std::size_t kLongestUsualPath = MAX_PATH - 1;
+
+// A path in the extended form \\?\C:\... or \\?\UNC\server\share\..., which the wide-character
+// calls take up to about 32,767 characters; the usual form ends at MAX_PATH. The system does
+// not tidy an extended path, so it is made from the full path that GetFullPathNameW gives
+// (separators, "." and "..", the current folder resolved); nothing when that fails.
+std::optional<std::wstring> ExtendedPath(const std::wstring& path) {
+    if (path.starts_with(L"\\\\?\\")) {
+        return path;
+    }
+    const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (needed == 0) {
+        return std::nullopt;
+    }
+    std::wstring full(needed, L'\0');
+    const DWORD length = GetFullPathNameW(path.c_str(), needed, full.data(), nullptr);
+    if (length == 0 || length >= needed) {
+        return std::nullopt;
+    }
+    full.resize(length);
+    if (full.starts_with(L"\\\\")) {
+        return L"\\\\?\\UNC\\" + full.substr(2);
+    }
+    return L"\\\\?\\" + full;
+}
+
 // The system's form of path, or nothing for a path that no file can have: empty, or holding
-// U+0000, which would silently cut the name short.
+// U+0000, which would silently cut the name short. A path too long for the usual form is given
+// in the extended one.
 std::optional<std::wstring> SystemPath(const std::u16string& path) {
     if (path.empty() || path.find(u'\0') != std::u16string::npos) {
         return std::nullopt;
     }
-    return std::wstring(path.begin(), path.end());
+    std::wstring name(path.begin(), path.end());
+    if (name.size() <= kLongestUsualPath) {
+        return name;
+    }
+    return ExtendedPath(name);
+}
+
+// The path of a file of the given name in the folder of path: the same path with its last
+// name replaced.
+std::u16string Beside(const std::u16string& path, std::u16string_view name) {
+    std::size_t cut = path.find_last_of(u"\\/");
+    if (cut == std::u16string::npos && path.size() >= 2 && path[1] == u':') {
+        cut = 1;  // C:name names a file in drive C's current folder
+    }
+    const std::size_t folder = cut == std::u16string::npos ? 0 : cut + 1;
+    return path.substr(0, folder) + std::u16string(name);
 }
 
 class Handle {
@@ -74,12 +117,16 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
-// Creates a new file beside target under a name no other file has.
-HANDLE CreateTemporary(const std::wstring& target, std::wstring& name) {
-    static std::atomic<unsigned> counter{0};
+// Creates a new file beside the target under a name no other file has.
+HANDLE CreateTemporary(const std::u16string& target, std::wstring& name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target + L".~" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-               std::to_wstring(counter++) + L".tmp";
+        const std::string temporary = internal::TemporaryName(GetCurrentProcessId());
+        const auto path =
+            SystemPath(Beside(target, std::u16string(temporary.begin(), temporary.end())));
+        if (!path) {
+            return INVALID_HANDLE_VALUE;
+        }
+        name = *path;
         const HANDLE h = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                      FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
@@ -87,6 +134,11 @@ HANDLE CreateTemporary(const std::wstring& target, std::wstring& name) {
         }
     }
     return INVALID_HANDLE_VALUE;
+}
+
+bool WriteBlocksTo(HANDLE file, const BlockMaker& blocks) {
+    return internal::WriteBlocks(blocks,
+                                 [file](std::string_view block) { return WriteAll(file, block); });
 }
 
 }  // namespace
@@ -107,9 +159,52 @@ bool RemoveFile(const std::u16string& path) {
 
 namespace {
 
-// Replaces the file at path with what write puts into a new temporary file beside it.
-template <class Write>
-bool ReplaceWith(const std::u16string& path, Write write) {
+// Writes the file through a new temporary file in its folder, moved over it once the bytes are
+// on the disk; on failure nothing of the temporary file is left.
+bool ReplaceThroughTemporary(const std::u16string& path, const std::wstring& target,
+                             const BlockMaker& blocks) {
+    std::wstring temporary;
+    Handle file(CreateTemporary(path, temporary));
+    if (!file.ok()) {
+        return false;
+    }
+    // The data must be on the disk before the move makes it the target, or a crash could
+    // leave an empty file under the target's name.
+    const bool written = WriteBlocksTo(file.get(), blocks) && FlushFileBuffers(file.get());
+    const bool closed = file.Close();
+    if (written && closed &&
+        MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        return true;
+    }
+    DeleteFileW(temporary.c_str());
+    return false;
+}
+
+// Writes the existing file over in place. On failure the file is left empty when it was
+// opened, so that neither its old bytes nor a part of the new ones can be taken for the new
+// file.
+bool OverwriteInPlace(const std::wstring& target, const BlockMaker& blocks) {
+    Handle file(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    // A device such as NUL or COM1 answers to a name in any folder; only a file on a disk is
+    // written over.
+    if (!file.ok() || GetFileType(file.get()) != FILE_TYPE_DISK) {
+        return false;
+    }
+    // Cut first (the file is open at its start): on a full disk the space of the old bytes is
+    // what the new ones need.
+    const bool written = SetEndOfFile(file.get()) && WriteBlocksTo(file.get(), blocks) &&
+                         FlushFileBuffers(file.get());
+    if (!written) {
+        SetFilePointer(file.get(), 0, nullptr, FILE_BEGIN);
+        SetEndOfFile(file.get());
+    }
+    return file.Close() && written;
+}
+
+}  // namespace
+
+bool ReplaceFileWith(const std::u16string& path, const BlockMaker& blocks) {
     const auto target = SystemPath(path);
     if (!target) {
         return false;
@@ -120,35 +215,16 @@ bool ReplaceWith(const std::u16string& path, Write write) {
     if (attributes && (*attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         return false;
     }
-    std::wstring temporary;
-    Handle file(CreateTemporary(*target, temporary));
-    if (!file.ok()) {
-        return false;
-    }
-    // The data must be on the disk before the move makes it the target, or a crash could
-    // leave an empty file under the target's name.
-    const bool written = write(file.get()) && FlushFileBuffers(file.get());
-    const bool closed = file.Close();
-    if (written && closed &&
-        MoveFileExW(temporary.c_str(), target->c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        return true;
-    }
-    DeleteFileW(temporary.c_str());
-    return false;
+    // A link is replaced by the move, never written through, as on other systems.
+    const DWORD own = GetFileAttributesW(target->c_str());
+    const bool plainFile = own != INVALID_FILE_ATTRIBUTES &&
+                           (own & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+    return ReplaceThroughTemporary(path, *target, blocks) ||
+           (plainFile && OverwriteInPlace(*target, blocks));
 }
-
-}  // namespace
 
 bool ReplaceFile(const std::u16string& path, std::string_view bytes) {
-    return ReplaceWith(path, [bytes](HANDLE file) { return WriteAll(file, bytes); });
-}
-
-bool ReplaceFileWith(const std::u16string& path,
-                     const std::function<void(std::string& block)>& next) {
-    return ReplaceWith(path, [&next](HANDLE file) {
-        return internal::WriteBlocks(
-            next, [file](std::string_view block) { return WriteAll(file, block); });
-    });
+    return ReplaceFileWith(path, [bytes](const BlockWriter& write) { write(bytes); });
 }
 
 namespace internal {

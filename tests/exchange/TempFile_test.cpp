@@ -207,19 +207,26 @@ TEST(TempFile, AFailedAnswerIsReportedAndLeavesNoFile) {
     EXPECT_EQ(jg.t_MemN, 1);
 }
 
-TEST(TempFile, AFailedAnswerRemovesTheHostsFile) {
-    // The longest name a folder entry can have: the answer can be written under no other
-    // name beside it, so it cannot be written at all, and the host's drawing must not stay
-    // behind to be taken for the answer.
-    TempDir dir;
-    const std::u16string name(255, u'a');
-    const auto path = dir.path() / std::filesystem::path(name);
-    WriteBytes(path, "hk 1\r\n");
-    ASSERT_TRUE(std::filesystem::is_regular_file(path));
-    TJGdata jg;
-    jg.SendMem(u"0 0 1 1");
-    EXPECT_FALSE(jg.SaveTempFile(dir.File(name)));
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+TEST(TempFile, AnAnswerUnderALongNameReplacesTheHostsFile) {
+    // Up to the longest name a folder entry can have: the temporary file beside it has a short
+    // name of its own, so it fits whatever the answer's name.
+    for (const size_t length : {250, 255}) {
+        SCOPED_TRACE(length);
+        TempDir dir;
+        const std::u16string name(length, u'a');
+        const auto path = dir.path() / std::filesystem::path(name);
+        WriteBytes(path, "hk 1\r\n");
+        ASSERT_TRUE(std::filesystem::is_regular_file(path));
+        TJGdata jg;
+        jg.SendMem(u"0 0 1 1");
+        EXPECT_TRUE(jg.SaveTempFile(dir.File(name)));
+        EXPECT_EQ(ReadBytes(path), "0 0 1 1\r\n");
+        int files = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            ++files;
+        }
+        EXPECT_EQ(files, 1) << "temporary file left";
+    }
 }
 
 }  // namespace

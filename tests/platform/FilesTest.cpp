@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,35 +115,47 @@ TEST(ReplaceFileWith, WritesTheBlocksInTurn) {
                                              std::string("\0\r\n", 3)};
     TempDir dir;
     WriteBytes(dir.path() / "JWC_TEMP.TXT", "the host's drawing");
-    size_t next = 0;
-    ASSERT_TRUE(platform::ReplaceFileWith(dir.File(u"JWC_TEMP.TXT"), [&](std::string& block) {
-        EXPECT_TRUE(block.empty());
-        if (next < blocks.size()) {
-            block += blocks[next++];
-        }
-    }));
+    ASSERT_TRUE(platform::ReplaceFileWith(dir.File(u"JWC_TEMP.TXT"),
+                                          [&](const platform::BlockWriter& write) {
+                                              for (const auto& block : blocks) {
+                                                  EXPECT_TRUE(write(block));
+                                              }
+                                          }));
     EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT"),
               blocks[0] + blocks[1] + blocks[2] + blocks[3]);
     EXPECT_EQ(Names(dir.path()), std::set<fs::path>{"JWC_TEMP.TXT"}) << "stray file";
 
     // No block at all: an empty file.
-    ASSERT_TRUE(platform::ReplaceFileWith(dir.File(u"JWC_TEMP.TXT"), [](std::string&) {}));
+    ASSERT_TRUE(
+        platform::ReplaceFileWith(dir.File(u"JWC_TEMP.TXT"), [](const platform::BlockWriter&) {}));
     EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT"), "");
 }
 
 TEST(ReplaceFileWith, FailsWithoutLeavingAnything) {
     TempDir dir;
-    const auto once = [done = false](std::string& block) mutable {
-        if (!done) {
-            block = "hq\r\n";
-            done = true;
-        }
-    };
-    EXPECT_FALSE(platform::ReplaceFileWith(dir.File(u"no-folder/JWC_TEMP.TXT"), once));
+    const auto answer = [](const platform::BlockWriter& write) { write("hq\r\n"); };
+    EXPECT_FALSE(platform::ReplaceFileWith(dir.File(u"no-folder/JWC_TEMP.TXT"), answer));
     EXPECT_TRUE(Names(dir.path()).empty());
     fs::create_directory(dir.path() / "JWC_TEMP.TXT");
-    EXPECT_FALSE(platform::ReplaceFileWith(dir.File(u"JWC_TEMP.TXT"), once));
+    EXPECT_FALSE(platform::ReplaceFileWith(dir.File(u"JWC_TEMP.TXT"), answer));
     EXPECT_TRUE(fs::is_directory(dir.path() / "JWC_TEMP.TXT"));
+    EXPECT_EQ(Names(dir.path()), std::set<fs::path>{"JWC_TEMP.TXT"}) << "temporary file left";
+}
+
+// A maker that raises part way has made no file: neither the temporary file nor a part of the
+// bytes written in place stays, and nothing is raised to the caller.
+TEST(ReplaceFileWith, AMakerThatRaisesWritesNothing) {
+    TempDir dir;
+    WriteBytes(dir.path() / "JWC_TEMP.TXT", "the host's drawing");
+    int runs = 0;
+    EXPECT_FALSE(platform::ReplaceFileWith(dir.File(u"JWC_TEMP.TXT"),
+                                           [&runs](const platform::BlockWriter& write) {
+                                               ++runs;
+                                               write("half an answer");
+                                               throw std::bad_alloc();
+                                           }));
+    EXPECT_EQ(runs, 2) << "once for the temporary file, once in place";
+    EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT"), "");
     EXPECT_EQ(Names(dir.path()), std::set<fs::path>{"JWC_TEMP.TXT"}) << "temporary file left";
 }
 

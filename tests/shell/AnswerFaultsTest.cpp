@@ -1,5 +1,6 @@
 // The answer of a run cannot be written because the disk refuses its bytes after the file was
-// opened: whichever answer the run gives, the exchange file is never left half written.
+// opened: whichever answer the run gives, the exchange file is never left half written, nor
+// holding the host's drawing.
 #include <filesystem>
 #include <string>
 
@@ -22,15 +23,17 @@ size_t Entries(const std::filesystem::path& folder) {
                                              std::filesystem::directory_iterator()));
 }
 
-// The clipboard text that cannot be saved leaves the host's file as the host wrote it.
-TEST_F(ShellRun, ClipboardTextThatCannotBeWrittenLeavesTheHostsFile) {
+// The clipboard text that the disk refuses part way, after the temporary file failed and the
+// host's file was cut to be written in place, leaves that file empty: neither the host's
+// drawing nor a part of the text can be read back as the answer.
+TEST_F(ShellRun, ClipboardTextThatCannotBeWrittenLeavesAnEmptyFile) {
     WriteBytes(Exchange(), kHostFile);
     app.SetClipboardText(std::u16string(5000, u'7'));
     {
         const FileSizeLimit limit(kDiskRoom);
         RunK316(app);
     }
-    EXPECT_EQ(ReadBytes(Exchange()), kHostFile);
+    EXPECT_EQ(ReadBytes(Exchange()), "");
     EXPECT_EQ(ReadBytes(ShellRun::Placement()),
               "\xEF\xBB\xBF"
               "50\r\n50\r\n320\r\n240\r\n");

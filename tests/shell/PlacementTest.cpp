@@ -82,9 +82,9 @@ TEST_F(ShellRun, ThePlacementFileTakesTheExecutablesName) {
               "50\r\n50\r\n320\r\n240\r\n");
 }
 
-// A name of the longest length a file may have leaves no room for the temporary file beside
-// it, so the placement cannot be written; the old file is deleted rather than kept.
-TEST_F(ShellRun, APlacementFileThatCannotBeWrittenIsDeleted) {
+// A name of the longest length a file may have: the temporary file beside it has a short name
+// of its own, so the placement is written all the same.
+TEST_F(ShellRun, APlacementFileUnderTheLongestNameIsWritten) {
     const std::u16string stem(251, u'k');
     app.SetExeName(dir.File(stem + u".exe"));
     const auto datFile = dir.path() / std::filesystem::path(stem + u".dat");
@@ -97,7 +97,9 @@ TEST_F(ShellRun, APlacementFileThatCannotBeWrittenIsDeleted) {
 
     RunK316(app);
 
-    EXPECT_FALSE(std::filesystem::exists(datFile));
+    EXPECT_EQ(ReadBytes(datFile),
+              "\xEF\xBB\xBF"
+              "1\r\n2\r\n3\r\n4\r\n");
     EXPECT_EQ(ReadBytes(Exchange()),
               "\xEF\xBB\xBF"
               "10 20");
