@@ -1,4 +1,6 @@
 // Attribute commands of the line colour, the point colour and the special RGB colour.
+#include <new>
+
 #include "exchange/CommandLine.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/EntityStore.h"
@@ -16,7 +18,7 @@ int32_t ComponentOrZero(int32_t c) {
 
 }  // namespace
 
-void TJGdata::S_Col(int32_t col, int32_t mode) {
+void TJGdata::S_Col(int32_t col, int32_t mode) try {
     if (mode == 1) {
         col = CnvCol(col);
     }
@@ -31,9 +33,11 @@ void TJGdata::S_Col(int32_t col, int32_t mode) {
     // The special colour's line sets the colour too; once another colour has been written,
     // a special colour line is due again even for an unchanged RGB value.
     w_FlgSCol = false;
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
-void TJGdata::S_PCol(int32_t col, int32_t mode) {
+void TJGdata::S_PCol(int32_t col, int32_t mode) try {
     if (mode == 1) {
         col = CnvCol(col);
     }
@@ -45,9 +49,11 @@ void TJGdata::S_PCol(int32_t col, int32_t mode) {
     }
     w_PtCol = col;
     w_FlgPCol = false;
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
-void TJGdata::S_SCol(int32_t col) {
+void TJGdata::S_SCol(int32_t col) try {
     if (col < 0 || col > kMaxRGB) {
         col = 0;
     }
@@ -62,6 +68,8 @@ void TJGdata::S_SCol(int32_t col) {
     // The line selects colour 10 as well, so a later S_Col of any other colour must write.
     w_Col = kSpecialColour;
     w_FlgCol = false;
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b) {

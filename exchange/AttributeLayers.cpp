@@ -1,15 +1,19 @@
 // Attribute commands of the drawing area, the layer group and the layer.
+#include <new>
+
 #include "exchange/CommandLine.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/EntityStore.h"
 
 namespace DazIvuve {
 
-void TJGdata::S_Area() {
+void TJGdata::S_Area() try {
     SendMem(KeywordFloats(u"hn ", {AreaX1, AreaY1, AreaX2, AreaY2}));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
-void TJGdata::S_LGrp(int32_t lgrp) {
+void TJGdata::S_LGrp(int32_t lgrp) try {
     if (!w_FlgLGrp && lgrp == w_LGrp) {
         return;
     }
@@ -20,9 +24,11 @@ void TJGdata::S_LGrp(int32_t lgrp) {
     w_FlgLGrp = false;
     // A layer is numbered within its group: after a group line the layer line must follow.
     w_FlgLay = true;
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
-void TJGdata::S_Lay(int32_t lay) {
+void TJGdata::S_Lay(int32_t lay) try {
     if (!w_FlgLay && lay == w_Lay) {
         return;
     }
@@ -31,6 +37,8 @@ void TJGdata::S_Lay(int32_t lay) {
     }
     w_Lay = lay;
     w_FlgLay = false;
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 }  // namespace DazIvuve

@@ -1,4 +1,6 @@
 // Attribute commands of the line type and the line width.
+#include <new>
+
 #include "exchange/CommandLine.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/EntityStore.h"
@@ -11,7 +13,7 @@ constexpr int32_t kMaxWidth = 30000;
 
 }  // namespace
 
-void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
+void TJGdata::S_Ltp(int32_t ltp, int32_t mode) try {
     if (mode == 1) {
         ltp = CnvLtp(ltp);
     }
@@ -23,9 +25,11 @@ void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
     }
     w_Ltp = ltp;
     w_FlgLtp = false;
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
-void TJGdata::S_Wid(int32_t wid) {
+void TJGdata::S_Wid(int32_t wid) try {
     // A host whose file held no width record does not take width lines.
     if (!WidF) {
         return;
@@ -44,6 +48,8 @@ void TJGdata::S_Wid(int32_t wid) {
     }
     w_Wid = wid;
     w_FlgWid = false;
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 }  // namespace DazIvuve

@@ -1,4 +1,5 @@
 // Attribute commands of the text kind and size, the text code and the font.
+#include <new>
 #include <utility>
 
 #include "exchange/CommandLine.h"
@@ -15,7 +16,7 @@ constexpr int32_t kMaxTextCode = 8;
 
 }  // namespace
 
-void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
+void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) try {
     if (mode == 1) {
         col = CnvCol(col);
     }
@@ -49,9 +50,11 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
     }
     w_Mjs = mjs;
     w_FlgMjs = false;
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
-void TJGdata::S_Mbs(int32_t mbs) {
+void TJGdata::S_Mbs(int32_t mbs) try {
     if (mbs < 0 || mbs > kMaxTextCode) {
         mbs = 0;
     }
@@ -63,9 +66,11 @@ void TJGdata::S_Mbs(int32_t mbs) {
     }
     w_Mbs = mbs;
     w_FlgMbs = false;
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
-void TJGdata::S_Font(std::u16string_view fnt) {
+void TJGdata::S_Font(std::u16string_view fnt) try {
     // The font is prepared whole before it is compared and remembered: a line break inside it
     // would end the command early, so each break becomes a blank here.
     std::u16string font = OneLine(fnt.empty() || fnt == u"<>" ? std::u16string_view(CurFont) : fnt);
@@ -83,6 +88,8 @@ void TJGdata::S_Font(std::u16string_view fnt) {
     }
     w_Font = std::move(font);
     w_FlgFont = false;
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 }  // namespace DazIvuve

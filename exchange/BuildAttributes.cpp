@@ -1,6 +1,8 @@
 // Setters of the working attributes that entities added in memory take. They write no line
 // and leave the must-write flags alone, so a value set here counts as already written for the
 // next attribute command of the same kind.
+#include <new>
+
 #include "exchange/DazIvuve.h"
 
 #include "helpers/MyFunc.h"
@@ -78,12 +80,14 @@ void TJGdata::A_Mbs(int32_t mbs) {
     w_Mbs = mbs < 0 || mbs > 8 ? 0 : mbs;
 }
 
-void TJGdata::A_Font(std::u16string_view fnt) {
+void TJGdata::A_Font(std::u16string_view fnt) try {
     if (fnt.empty() || fnt == u"<>") {
         w_Font = CurFont;
     } else {
         w_Font = fnt;
     }
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::A_PCol(int32_t col, int32_t mode) {

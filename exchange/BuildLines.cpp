@@ -1,4 +1,5 @@
 // Adding lines, circles and arcs in memory.
+#include <new>
 #include <utility>
 
 #include "exchange/BuildExplicit.h"
@@ -9,7 +10,7 @@
 
 namespace DazIvuve {
 
-void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
+void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) try {
     if (!AllFinite({ax1, ay1, ax2, ay2}) || Build::Coincide(ax1, ay1, ax2, ay2)) {
         return;
     }
@@ -20,13 +21,15 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
     e.x2 = ax2;
     e.y2 = ay2;
     StoreEntity(*this, kLine, EntLine, EntLineN, std::move(e));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2) {
     AddWithAttributes(at, EntLine, EntLineN, [&] { A_Line(ax1, ay1, ax2, ay2); });
 }
 
-void TJGdata::A_Circle(double ax, double ay, double ar) {
+void TJGdata::A_Circle(double ax, double ay, double ar) try {
     if (!AllFinite({ax, ay, ar}) || Build::RadiusTooSmall(ar)) {
         return;
     }
@@ -35,6 +38,8 @@ void TJGdata::A_Circle(double ax, double ay, double ar) {
     e.cy = ay;
     e.cr = ar;
     StoreEntity(*this, kCircle, EntCirc, EntCircN, std::move(e));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar) {
@@ -42,7 +47,7 @@ void TJGdata::A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar) {
 }
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
-                    double aka) {
+                    double aka) try {
     if (!AllFinite({ax, ay, ar, asa, aea, ah, aka}) || Build::RadiusTooSmall(ar)) {
         return;
     }
@@ -58,6 +63,8 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
     e.he = ah;
     e.ka = aka;
     StoreEntity(*this, kArc, EntArc, EntArcN, std::move(e));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, double asa, double aea,

@@ -1,4 +1,5 @@
 // Adding points and markers in memory. Both take the working point colour as their colour.
+#include <new>
 #include <utility>
 
 #include "exchange/BuildExplicit.h"
@@ -9,7 +10,7 @@
 
 namespace DazIvuve {
 
-void TJGdata::A_Ten(double ax, double ay) {
+void TJGdata::A_Ten(double ax, double ay) try {
     if (!AllFinite({ax, ay})) {
         return;
     }
@@ -18,13 +19,15 @@ void TJGdata::A_Ten(double ax, double ay) {
     e.px = ax;
     e.py = ay;
     StoreEntity(*this, kPoint, EntPnt, EntPntN, std::move(e));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::A_Ten(const TJwwEntAttr& at, double ax, double ay) {
     AddWithAttributes(at, EntPnt, EntPntN, [&] { A_Ten(ax, ay); });
 }
 
-void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t acod) {
+void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t acod) try {
     if (!AllFinite({ax, ay, abai, aang})) {
         return;
     }
@@ -43,6 +46,8 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t aco
     e.ang = aang;
     e.cod = acod;
     StoreEntity(*this, kMark, EntMark, EntMarkN, std::move(e));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang,

@@ -1,5 +1,6 @@
 // Adding the seven kinds of solid in memory. Every solid keeps the working special colour in
 // its Color, which counts when its colour number is 10.
+#include <new>
 #include <utility>
 
 #include "exchange/BuildExplicit.h"
@@ -38,7 +39,7 @@ void FillArcSolid(T& e, int32_t color, double ax, double ay, double ar, double a
 
 }  // namespace
 
-void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
+void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) try {
     if (!AllFinite({ax1, ay1, ax2, ay2}) || Build::Coincide(ax1, ay1, ax2, ay2)) {
         return;
     }
@@ -49,13 +50,15 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
     e.x2 = ax2;
     e.y2 = ay2;
     StoreEntity(*this, kSolid2, EntSld2, EntSld2N, std::move(e));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2) {
     AddWithAttributes(at, EntSld2, EntSld2N, [&] { A_Solid2(ax1, ay1, ax2, ay2); });
 }
 
-void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
+void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) try {
     if (!AllFinite({ax1, ay1, ax2, ay2, ax3, ay3}) || Build::Coincide(ax1, ay1, ax2, ay2) ||
         Build::Coincide(ax2, ay2, ax3, ay3) || Build::Coincide(ax3, ay3, ax1, ay1)) {
         return;
@@ -69,6 +72,8 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
     e.x3 = ax3;
     e.y3 = ay3;
     StoreEntity(*this, kSolid3, EntSld3, EntSld3N, std::move(e));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
@@ -77,7 +82,7 @@ void TJGdata::A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2
 }
 
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
-                       double ax4, double ay4) {
+                       double ax4, double ay4) try {
     if (!AllFinite({ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4})) {
         return;
     }
@@ -116,6 +121,8 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
     e.x4 = ax4;
     e.y4 = ay4;
     StoreEntity(*this, kSolid4, EntSld4, EntSld4N, std::move(e));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
@@ -131,7 +138,7 @@ void TJGdata::A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2
 }
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
-                       double ada, int32_t acod) {
+                       double ada, int32_t acod) try {
     if (!AllFinite({ax, ay, ar, ah, aka, asa, ada}) || ArcSolidDropped(ar, ah) ||
         (acod != -1 && acod != 0 && acod != 5 && acod != 100)) {
         return;
@@ -140,6 +147,8 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, d
     FillArcSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
     e.fl = acod;
     StoreEntity(*this, kSolidC, EntSldC, EntSldCN, std::move(e));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
@@ -149,7 +158,7 @@ void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, d
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
-                       double ada, int32_t acod) {
+                       double ada, int32_t acod) try {
     if (!AllFinite({ax, ay, ar, ah, aka, asa, ada}) || ArcSolidDropped(ar, ah) ||
         (acod != 0 && acod != 100)) {
         return;
@@ -158,6 +167,8 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, d
     FillArcSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
     e.fl = acod;
     StoreEntity(*this, kSolidE, EntSldE, EntSldEN, std::move(e));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
@@ -167,7 +178,7 @@ void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, d
 }
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
-                       double ada, double ari) {
+                       double ada, double ari) try {
     if (!AllFinite({ax, ay, ar, ah, aka, asa, ada, ari}) || RingDropped(ar, ah, ari)) {
         return;
     }
@@ -175,6 +186,8 @@ void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, d
     FillArcSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
     e.ri = ari;
     StoreEntity(*this, kSolidO, EntSldO, EntSldON, std::move(e));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
@@ -183,7 +196,7 @@ void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, d
 }
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
-                       double ada, double ari) {
+                       double ada, double ari) try {
     if (!AllFinite({ax, ay, ar, ah, aka, asa, ada, ari}) || RingDropped(ar, ah, ari)) {
         return;
     }
@@ -191,6 +204,8 @@ void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, d
     FillArcSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
     e.ri = ari;
     StoreEntity(*this, kSolidG, EntSldG, EntSldGN, std::move(e));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,

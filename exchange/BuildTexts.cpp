@@ -1,5 +1,6 @@
 // Adding texts and dimensions in memory.
 #include <cmath>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -28,7 +29,7 @@ bool TextFinite(const TJwwEntText& t) {
 }  // namespace
 
 void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2,
-                     std::u16string_view am) {
+                     std::u16string_view am) try {
     if (NoDirection(ax2, ay2) || HoldsNothingVisible(am)) {
         return;
     }
@@ -47,6 +48,8 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
     }
     text.st = am;
     StoreEntity(*this, kText, EntText, EntTextN, std::move(text));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::A_Text(const TJwwEntAttr& at, int32_t ano, double ax1, double ay1, double ax2,
@@ -55,7 +58,7 @@ void TJGdata::A_Text(const TJwwEntAttr& at, int32_t ano, double ax1, double ay1,
 }
 
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
-                    double tx2, double ty2, std::u16string_view m) {
+                    double tx2, double ty2, std::u16string_view m) try {
     if (Build::Coincide(lx1, ly1, lx2, ly2) || NoDirection(tx2, ty2)) {
         return;
     }
@@ -81,6 +84,8 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     dim.txt.st = HoldsNothingVisible(m) ? MyFunc::FloatStr(DimensionLength(lx1, ly1, lx2, ly2))
                                         : std::u16string(m);
     StoreEntity(*this, kDim, EntDim, EntDimN, std::move(dim));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2,

@@ -1,4 +1,5 @@
 // Entity commands of lines, points, markers, circles and arcs.
+#include <new>
 #include <utility>
 
 #include "exchange/CommandLine.h"
@@ -18,21 +19,25 @@ constexpr int32_t kDefaultMarkCode = -3;
 
 }  // namespace
 
-void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
+void TJGdata::S_Line(double x1, double y1, double x2, double y2) try {
     if (!AllFinite({x1, y1, x2, y2}) || Coincide(x1, y1, x2, y2)) {
         return;
     }
     SendMem(KeywordFloats(u"", {x1, y1, x2, y2}));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
-void TJGdata::S_Ten(double x, double y) {
+void TJGdata::S_Ten(double x, double y) try {
     if (!AllFinite({x, y})) {
         return;
     }
     SendMem(KeywordFloats(u"pt ", {x, y}));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
-void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
+void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) try {
     if (!AllFinite({x, y, bai, ang})) {
         return;
     }
@@ -46,20 +51,26 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
     line += u' ';
     MyFunc::AppendIntStr(line, cod);
     SendMem(std::move(line));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
-void TJGdata::S_Circle(double x, double y, double r) {
+void TJGdata::S_Circle(double x, double y, double r) try {
     if (!AllFinite({x, y, r}) || RadiusTooSmall(r)) {
         return;
     }
     SendMem(KeywordFloats(u"ci ", {x, y, r}));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
-void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
+void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) try {
     if (!AllFinite({x, y, r, sa, ea, h, ka}) || RadiusTooSmall(r) || CountsAsZero(h)) {
         return;
     }
     SendMem(KeywordFloats(u"ci ", {x, y, r, sa, ea, h, ka}));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 }  // namespace DazIvuve

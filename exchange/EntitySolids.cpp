@@ -1,5 +1,6 @@
 // Entity commands of the solids: the corner solids "sl" and the arc-based solids "sc", "se",
 // "so" and "sg".
+#include <new>
 #include <utility>
 
 #include "exchange/CommandLine.h"
@@ -36,23 +37,27 @@ std::u16string CodedSolidLine(std::u16string_view keyword, double x, double y, d
 
 }  // namespace
 
-void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
+void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) try {
     if (!AllFinite({x1, y1, x2, y2}) || Coincide(x1, y1, x2, y2)) {
         return;
     }
     SendMem(KeywordFloats(u"sl ", {x1, y1, x2, y2}));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
-void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
+void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) try {
     if (!AllFinite({x1, y1, x2, y2, x3, y3}) || Coincide(x1, y1, x2, y2) ||
         Coincide(x2, y2, x3, y3) || Coincide(x3, y3, x1, y1)) {
         return;
     }
     SendMem(KeywordFloats(u"sl ", {x1, y1, x2, y2, x3, y3}));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                       double y4) {
+                       double y4) try {
     if (!AllFinite({x1, y1, x2, y2, x3, y3, x4, y4})) {
         return;
     }
@@ -73,40 +78,50 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
     } else {
         SendMem(KeywordFloats(u"sl ", {x1, y1, x2, y2, x3, y3, x4, y4}));
     }
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
-                       int32_t cod) {
+                       int32_t cod) try {
     if (!AllFinite({x, y, r, h, ka, sa, da}) || RadiusTooSmall(r) || CountsAsZero(h) ||
         !IsSolidCCode(cod)) {
         return;
     }
     SendMem(CodedSolidLine(u"sc ", x, y, r, h, ka, sa, da, cod));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
-                       int32_t cod) {
+                       int32_t cod) try {
     if (!AllFinite({x, y, r, h, ka, sa, da}) || RadiusTooSmall(r) || CountsAsZero(h) ||
         !IsSolidDCode(cod)) {
         return;
     }
     SendMem(CodedSolidLine(u"se ", x, y, r, h, ka, sa, da, cod));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
-                       double ri) {
+                       double ri) try {
     if (!AllFinite({x, y, r, h, ka, sa, da, ri}) || RingIsDegenerate(r, h, ri)) {
         return;
     }
     SendMem(KeywordFloats(u"so ", {x, y, r, h, ka, sa, da, ri}));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
-                       double ri) {
+                       double ri) try {
     if (!AllFinite({x, y, r, h, ka, sa, da, ri}) || RingIsDegenerate(r, h, ri)) {
         return;
     }
     SendMem(KeywordFloats(u"sg ", {x, y, r, h, ka, sa, da, ri}));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 }  // namespace DazIvuve

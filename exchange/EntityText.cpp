@@ -2,6 +2,7 @@
 // its line, so the host reads it, blanks included, as one last field.
 #include <array>
 #include <cmath>
+#include <new>
 #include <utility>
 
 #include "exchange/CommandLine.h"
@@ -27,7 +28,7 @@ std::u16string_view TextKeyword(int32_t no) {
 }  // namespace
 
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
-                     std::u16string_view m) {
+                     std::u16string_view m) try {
     if (!AllFinite({x1, y1, x2, y2}) || (CountsAsZero(x2) && CountsAsZero(y2)) ||
         HoldsNothingVisible(m)) {
         return;
@@ -35,10 +36,12 @@ void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
     std::u16string line = KeywordFloats(TextKeyword(no), {x1, y1, x2, y2}, 2 + m.size());
     AppendQuotedText(line, m);
     SendMem(std::move(line));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
-                    double tx2, double ty2, std::u16string_view m) {
+                    double tx2, double ty2, std::u16string_view m) try {
     if (!AllFinite({lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2}) || Coincide(lx1, ly1, lx2, ly2) ||
         (CountsAsZero(tx2) && CountsAsZero(ty2))) {
         return;
@@ -58,6 +61,8 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     std::array<std::u16string, 3> lines = {u"msg", KeywordFloats(u"", {lx1, ly1, lx2, ly2}),
                                            std::move(text)};
     AppendLines(*this, lines);
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 }  // namespace DazIvuve

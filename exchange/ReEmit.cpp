@@ -1,4 +1,7 @@
 // Writing every stored entity back into the answer, in the order in which it was stored.
+#include <new>
+
+#include "exchange/AllOrNothing.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/ReEmitRules.h"
 #include "helpers/MyFunc.h"
@@ -57,7 +60,8 @@ void TJGdata::S_EntKind(int32_t yn, int32_t idx, int32_t a1, int32_t a2, int32_t
 }
 
 void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
-                       int32_t a7, int32_t a8) {
+                       int32_t a7, int32_t a8) try {
+    AllOrNothing run(*this);
     if (Zusun) {
         SendMem(u"bz");
     }
@@ -66,6 +70,7 @@ void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a
     for (int32_t i = 0; i < n; ++i) {
         // The key is read every hundred entities: often enough to stop a long run at once.
         if (i % 100 == 0 && MyFunc::EscPressed()) {
+            run.Done();
             StopDazIvuve();
             break;
         }
@@ -75,6 +80,9 @@ void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a
     // The host goes on drawing on its own current layer.
     S_LGrp(CurLGrp);
     S_Lay(CurLay);
+    run.Done();
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 }  // namespace DazIvuve

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <vector>
 
+#include "exchange/AllOrNothing.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/ReEmitRules.h"
 #include "helpers/MyFunc.h"
@@ -56,7 +58,8 @@ void TJGdata::S_EntLineP(int32_t idx, int32_t pos, int32_t& crv, int32_t lgrp, i
 }
 
 void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
-                        int32_t a7, int32_t a8) {
+                        int32_t a7, int32_t a8) try {
+    AllOrNothing run(*this);
     if (Zusun) {
         SendMem(u"bz");
     }
@@ -118,10 +121,14 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
     }
 
     if (aborted) {
+        run.Done();
         StopDazIvuve();
     }
     S_LGrp(CurLGrp);
     S_Lay(CurLay);
+    run.Done();
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 }  // namespace DazIvuve

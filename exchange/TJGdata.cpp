@@ -1,6 +1,7 @@
 // Lifecycle of TJGdata, the order list, the output buffer and the number mappings.
 #include "exchange/DazIvuve.h"
 
+#include <new>
 #include <utility>
 
 #include "exchange/CommandLine.h"
@@ -30,7 +31,7 @@ TJGdata::~TJGdata() {
     DataFree();
 }
 
-void TJGdata::DataInit() {
+void TJGdata::DataInit() try {
     // The must-write flags and the working attributes start as a writing run does.
     S_Init();
     w_IPNo = 0;
@@ -63,13 +64,8 @@ void TJGdata::DataInit() {
     CurMjsD = 0.0;
     CurMjsC = 1;
     CurFont.clear();
-    IPoints.assign(100, TJwwIndPoint{});
     IPointN = 0;
     WidF = false;
-    LGrpStat.assign(16, 0);
-    LGrpName.assign(16, std::u16string());
-    LayStat.assign(256, 0);
-    LayName.assign(256, std::u16string());
 
     EntN = 0;
     Release(EntNo);
@@ -113,6 +109,15 @@ void TJGdata::DataInit() {
     Release(t_PLine);
     aCol = 0;
     aSCol = 0;
+    // The tables come last, once the lists have let their memory go. Should memory run out even
+    // so, a table stays short, and the reader passes over what it cannot hold.
+    IPoints.assign(100, TJwwIndPoint{});
+    LGrpStat.assign(16, 0);
+    LGrpName.assign(16, std::u16string());
+    LayStat.assign(256, 0);
+    LayName.assign(256, std::u16string());
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::DataFree() {
@@ -146,10 +151,12 @@ void TJGdata::StopDazIvuve() {
     Release(t_Mem);
 }
 
-void TJGdata::SetEntNo(int32_t a_yn, int32_t a_no) {
+void TJGdata::SetEntNo(int32_t a_yn, int32_t a_no) try {
     if (TJwwEntNo* entry = AppendEntry(EntNo, EntN)) {
         *entry = TJwwEntNo{a_yn, a_no};
     }
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
 void TJGdata::SetEntAttr(TJwwEntAttr& at) {
@@ -184,7 +191,9 @@ void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) {
     a1 = a2;
 }
 
-void TJGdata::S_Init() {
+void TJGdata::S_Init() try {
+    // The one step that can fail comes first, so that a failed call changes nothing.
+    w_Font = kDefaultFont;
     w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
     w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
     w_LGrp = 0;
@@ -198,22 +207,34 @@ void TJGdata::S_Init() {
     w_MjsD = 0.0;
     w_MjsC = 1;
     w_Mbs = 0;
-    w_Font = kDefaultFont;
     w_PtCol = 1;
     w_SlCol = 0;
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
-void TJGdata::SendMem(std::u16string s) {
+void TJGdata::SendMem(std::u16string s) try {
     AppendLine(*this, std::move(s));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
 }
 
-void TJGdata::S_Comment(std::u16string_view s) {
+void TJGdata::S_Comment(std::u16string_view s) try {
     // A break inside the comment would hand the rest of the text to the host as a command.
     std::u16string line;
     line.reserve(2 + s.size());
     line += u"h#";
     AppendOneLine(line, s);
     SendMem(std::move(line));
+} catch (const std::bad_alloc&) {
+    OutOfMemory();
+}
+
+void TJGdata::OutOfMemory() {
+    // Called from a handler only: the exception being handled goes on.
+    if (passOnMemoryFailure_) {
+        throw;
+    }
 }
 
 int32_t TJGdata::CnvCol(int32_t col) {

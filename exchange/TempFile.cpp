@@ -1,6 +1,7 @@
 // Reading and writing the exchange file, on the disk or in memory: the host's drawing in, the
 // tool's answer out.
 #include <algorithm>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -110,6 +111,18 @@ class AnswerBytes {
     size_t next_ = 0;  // the next line of the buffer to encode
 };
 
+// The file is replaced whole or not at all; a failed answer must not leave the host's drawing
+// behind to be read back as if it were the answer, also when it failed for memory.
+void RemoveFailedAnswer(const std::u16string& fn) {
+    try {
+        if (MyFunc::FileThere(fn)) {
+            MyFunc::FileRemove(fn);
+        }
+    } catch (const std::bad_alloc&) {
+        // Not even the file's name could be made for the system: nothing more can be done.
+    }
+}
+
 }  // namespace
 
 void TJGdata::ReadTempLine(std::u16string_view line) {
@@ -122,23 +135,28 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     return OpenTempFile(fn, TReadThreads::One);
 }
 
-bool TJGdata::OpenTempFile(const std::u16string& fn, TReadThreads threads) {
+bool TJGdata::OpenTempFile(const std::u16string& fn, TReadThreads threads) try {
     MojiCode = false;
     if (!MyFunc::FileThere(fn)) {
         return false;
     }
     return ReadExchange(*this, FileLines(fn), threads);
+} catch (const std::bad_alloc&) {
+    // As for a file that fails part way: what the lines before set stays, MojiCode stays false.
+    return false;
 }
 
 bool TJGdata::OpenTempBytes(std::string_view bytes) {
     return OpenTempBytes(bytes, TReadThreads::One);
 }
 
-bool TJGdata::OpenTempBytes(std::string_view bytes, TReadThreads threads) {
+bool TJGdata::OpenTempBytes(std::string_view bytes, TReadThreads threads) try {
     return ReadExchange(*this, MemoryLines(bytes), threads);
+} catch (const std::bad_alloc&) {
+    return false;
 }
 
-bool TJGdata::SaveTempFile(const std::u16string& fn) {
+bool TJGdata::SaveTempFile(const std::u16string& fn) try {
     // The answer goes to the file block by block, so that a large answer is never held a second
     // time, whole, as bytes. Each run makes it from the start: a write in place after a failed
     // temporary file needs it again.
@@ -158,16 +176,20 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) {
     if (platform::ReplaceFileWith(fn, blocks)) {
         return true;
     }
-    if (MyFunc::FileThere(fn)) {
-        MyFunc::FileRemove(fn);
-    }
+    RemoveFailedAnswer(fn);
+    return false;
+} catch (const std::bad_alloc&) {
+    RemoveFailedAnswer(fn);
     return false;
 }
 
-bool TJGdata::SaveTempBytes(std::string& out) const {
+bool TJGdata::SaveTempBytes(std::string& out) const try {
     out.clear();
     AnswerBytes(*this).AppendUntil(out, std::string::npos);
     return true;
+} catch (const std::bad_alloc&) {
+    std::string().swap(out);
+    return false;
 }
 
 }  // namespace DazIvuve

@@ -10,19 +10,24 @@
 
 #include "exchange/DazIvuve.h"
 
+// Reads the host's exchange file into jg as OpenTempFile does, for a run of the tool; a drawing
+// that could not be read whole is let go (DataInit), MojiCode then false.
+void ReadForAnswer(DazIvuve::TJGdata& jg, const std::u16string& path,
+                   DazIvuve::TReadThreads threads);
+
 class ReadAhead {
   public:
-    // Starts reading path into a new object as TJGdata::OpenTempFile reads it; when no thread
-    // can be started, nothing is read ahead.
+    // Starts reading path into a new object with ReadForAnswer; when no thread can be started,
+    // nothing is read ahead.
     explicit ReadAhead(std::u16string path);
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
     // Waits for a read that was never taken: it ends with the tool, not after it.
     ~ReadAhead() = default;
 
-    // The object the read went into, once the read has ended; an error of the read is thrown
-    // here. Null when path names another file, when nothing was read ahead or when the object
-    // was taken before.
+    // The object the read went into, once the read has ended; no memory for the object is
+    // thrown here as std::bad_alloc. Null when path names another file, when nothing was read
+    // ahead or when the object was taken before.
     std::unique_ptr<DazIvuve::TJGdata> Take(const std::u16string& path);
     // Waits for a read that was not taken and lets its object go. Windows does not replace a
     // file that is open for reading, so the answer waits for this.

@@ -50,36 +50,34 @@ TForm1::TForm1(ui::Application& app, ReadAhead& readAhead)
 TForm1::~TForm1() = default;
 
 void TForm1::FormShow() {
-    const std::u16string exeName = App().ExeName();
-    AppPath = ui::FolderOf(exeName);
-    DatFile = ui::WithExtension(exeName, u".dat");
-    OpenDatFile();
-    LabelM->SetCaption(u"");
+    // The host waits for the tool: whatever fails on the way (the platform, the placement, no
+    // memory for the drawing), the form closes, and FormClose hands the answer back.
     OKflag = true;
-    const std::u16string exchangeFile = AppPath + std::u16string(kExchangeFile);
-    JG = readAhead_.Take(exchangeFile);
-    if (!JG) {
-        JG = std::make_unique<DazIvuve::TJGdata>();
-        JG->OpenTempFile(exchangeFile);
+    try {
+        const std::u16string exeName = App().ExeName();
+        AppPath = ui::FolderOf(exeName);
+        DatFile = ui::WithExtension(exeName, u".dat");
+        OpenDatFile();
+        LabelM->SetCaption(u"");
+        const std::u16string exchangeFile = AppPath + std::u16string(kExchangeFile);
+        JG = readAhead_.Take(exchangeFile);
+        if (!JG) {
+            JG = std::make_unique<DazIvuve::TJGdata>();
+            ReadForAnswer(*JG, exchangeFile, DazIvuve::TReadThreads::One);
+        }
+        JG->S_Init();
+    } catch (...) {
+        // FormClose writes the answer that a host file which cannot be read gives.
     }
-    JG->S_Init();
     Close();
 }
 
 void TForm1::FormClose() {
-    if (OKflag) {
+    // Without the tool's folder, the first thing FormShow finds, there is no place for an answer.
+    if (OKflag && !AppPath.empty()) {
         readAhead_.Finish();
         const std::u16string exchangeFile = AppPath + std::u16string(kExchangeFile);
-        Memo1->Clear();
-        try {
-            if (App().GetClipboard().HasText()) {
-                Memo1->PasteFromClipboard();
-            }
-        } catch (...) {
-            // A clipboard that cannot be read counts as one without text: the answer is
-            // made of what reached the memo.
-        }
-        const std::u16string text = Memo1->Text();
+        const std::u16string text = ClipboardText();
         if (MyFunc::StripBlanks(text).empty()) {
             // FormShow may have stopped before JG was made; the answer is then the one a
             // host file that cannot be read gives.
@@ -96,6 +94,25 @@ void TForm1::FormClose() {
     }
     JG.reset();
     SaveDatFile();
+}
+
+std::u16string TForm1::ClipboardText() {
+    try {
+        Memo1->Clear();
+        if (App().GetClipboard().HasText()) {
+            Memo1->PasteFromClipboard();
+        }
+    } catch (...) {
+        // A clipboard that cannot be read counts as one without text: the answer is made of
+        // what reached the memo.
+    }
+    try {
+        return Memo1->Text();
+    } catch (...) {
+        // A memo that fails, or a text that finds no memory, counts as no text: the host gets
+        // the comment answer rather than its own drawing back.
+        return {};
+    }
 }
 
 void TForm1::Button1Click() {

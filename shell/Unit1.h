@@ -32,7 +32,8 @@ class TForm1 : public platform::ui::Form {
     platform::ui::Button* Button2;
 
     // The whole run of the tool: restores the placement, reads the host's exchange file and
-    // closes the form, so that FormClose hands the clipboard back before FormShow returns.
+    // closes the form, so that FormClose hands the clipboard back before FormShow returns. The
+    // form closes whatever fails on the way.
     void FormShow();
     // The hand-back: when OKflag is set, the clipboard text (or, when it holds nothing
     // visible, a comment line) is written over the exchange file; then JG is freed and the
@@ -44,6 +45,10 @@ class TForm1 : public platform::ui::Form {
     void Button2Click();
 
   private:
+    // Pastes the clipboard's text into Memo1 and returns what Memo1 then holds; empty when
+    // nothing can be had of it.
+    std::u16string ClipboardText();
+
     std::u16string AppPath;  // folder of the executable, ending in its separator
     std::u16string DatFile;  // the placement file
     bool OKflag{};           // closing hands the clipboard text back to the host

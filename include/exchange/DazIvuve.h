@@ -22,6 +22,13 @@
 // of its range (INT32_MAX) takes nothing more; an entity is stored with its order entry or not
 // at all, and a command writes all its lines or none. An object is for one thread at a time.
 //
+// Memory that runs out (std::bad_alloc) inside an operation ends that operation quietly, and
+// what it had begun is undone: a command writes nothing, an adder stores nothing, S_EntAll,
+// S_EntAllp and S_PLine take back every line they wrote, lists and counters stay in step.
+// OpenTempFile and OpenTempBytes then return false, keeping what the lines before had set;
+// SaveTempFile returns false as for any failed answer. Only creating the object raises
+// std::bad_alloc, as any new does.
+//
 // The class is declared here once and defined across one source file per concern:
 // TJGdata.cpp (lifecycle, order list, output buffer), TempFile.cpp (reading and writing the
 // exchange file), LineSplitter.cpp (fields of a line), ReadPipeline.cpp (reading on two
@@ -339,11 +346,13 @@ class TJGdata {
     bool SaveTempFile(const std::u16string& fn);
     // Reads bytes held in memory exactly as OpenTempFile reads a file that holds them: the
     // encoding from the byte-order mark, the same lines, records and MojiCode, added to the
-    // present state. For input that comes from a pipe or is made in memory. Returns true.
+    // present state. For input that comes from a pipe or is made in memory. Returns true, or
+    // false when memory ran out part way.
     bool OpenTempBytes(std::string_view bytes);
     bool OpenTempBytes(std::string_view bytes, TReadThreads threads);
     // Puts into out, in place of what it held, exactly the bytes that SaveTempFile writes, and
-    // touches no file. Returns true; the buffer stays unchanged.
+    // touches no file. Returns true, or false with out empty when memory ran out; the buffer
+    // stays unchanged.
     bool SaveTempBytes(std::string& out) const;
     // Copies all seven fields of a2 into a1.
     void CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2);
@@ -586,6 +595,12 @@ class TJGdata {
 
   private:
     friend struct RecordReader;
+    friend class AllOrNothing;
+
+    // The handler of every public operation that allocates, run when memory ran out inside
+    // it: the operation ends there, having written and stored nothing. Inside S_EntAll,
+    // S_EntAllp or S_PLine the failure goes on to them instead (they take back all they wrote).
+    void OutOfMemory();
 
     // Interprets one line of the exchange file: splits it into fields and applies it as the
     // first record of the recognition table that takes it.
@@ -624,6 +639,9 @@ class TJGdata {
 
     // Reused between lines, so that splitting a line allocates nothing once warm.
     std::unique_ptr<LineSplitter> splitter_;
+    // While S_EntAll, S_EntAllp or S_PLine run: the commands they call pass a memory failure
+    // on to them.
+    bool passOnMemoryFailure_ = false;
 };
 
 }  // namespace DazIvuve
