@@ -137,6 +137,13 @@ void CheckFinite(const char* name, const std::vector<T>& list, int32_t from, int
     }
 }
 
+// The lines of the answer: as many as the counter says and the buffer holds, since the sequence
+// may set the counter past the buffer's end.
+int32_t BufferedLines(const DazIvuve::TJGdata& jg) {
+    return static_cast<int32_t>(
+        std::min(static_cast<size_t>(std::max(jg.t_MemN, 0)), jg.t_Mem.size()));
+}
+
 }  // namespace
 
 const std::filesystem::path& ScratchFolder() {
@@ -145,7 +152,7 @@ const std::filesystem::path& ScratchFolder() {
 }
 
 int32_t CheckNoLineBreaks(const DazIvuve::TJGdata& jg, int32_t from) {
-    const int32_t n = jg.t_MemN;
+    const int32_t n = BufferedLines(jg);
     for (int32_t k = from < n ? from : 0; k < n; ++k) {
         const std::u16string& line = jg.t_Mem[static_cast<size_t>(k)];
         FUZZ_CHECK(line.find_first_of(u"\r\n") == std::u16string::npos,
@@ -155,7 +162,7 @@ int32_t CheckNoLineBreaks(const DazIvuve::TJGdata& jg, int32_t from) {
 }
 
 int32_t CheckEntityNumbersFinite(const DazIvuve::TJGdata& jg, int32_t from) {
-    const int32_t n = jg.t_MemN;
+    const int32_t n = BufferedLines(jg);
     for (int32_t k = from < n ? from : 0; k < n; ++k) {
         const std::u16string_view line = jg.t_Mem[static_cast<size_t>(k)];
         if (IsAttributeLine(line)) {
@@ -250,10 +257,11 @@ void CheckAnswerReadsBack(const DazIvuve::TJGdata& jg, bool asExchangeFile) {
     FUZZ_CHECK(jg.SaveTempBytes(answer), "the answer was not made");
 
     std::vector<std::u16string> expected;
-    if (jg.t_MemN == 0) {
+    const int32_t buffered = BufferedLines(jg);
+    if (buffered == 0) {
         expected.push_back(u"hq");
     }
-    for (int32_t k = 0; k < jg.t_MemN; ++k) {
+    for (int32_t k = 0; k < buffered; ++k) {
         expected.push_back(AsWritten(jg.t_Mem[static_cast<size_t>(k)], jg.MojiCode));
     }
     std::vector<std::u16string> lines;

@@ -2,9 +2,13 @@
 // choose each operation and its arguments. After every call no buffered line may hold a line
 // break, and the lists must agree with their counters and the order list; at the end, and
 // whenever the sequence asks for it, the answer is made in memory, read back line by line and
-// read again as an exchange file.
+// read again as an exchange file. The sequence may also set the public counters at the edges of
+// their range, and run an operation with memory that runs out at its k-th allocation (the
+// allocation seam of the tests, which also fails every allocation of 64 MiB or more, so that a
+// counter set near the top makes no list grow for real).
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +19,7 @@
 #include "fuzz/AnswerCheck.h"
 #include "fuzz/FuzzCheck.h"
 #include "helpers/MyFunc.h"
+#include "tests/support/FailingAllocations.h"
 
 namespace {
 
@@ -134,8 +139,9 @@ TJwwEntAttr Attributes(FuzzedDataProvider& in) {
 template <class T>
 const TJwwEntAttr& ExplicitAttributes(FuzzedDataProvider& in, const std::vector<T>& list,
                                       int32_t counter, TJwwEntAttr& own) {
-    if (counter > 0 && in.ConsumeBool()) {
-        return list[in.ConsumeIntegralInRange<size_t>(0, static_cast<size_t>(counter) - 1)].att;
+    const size_t stored = std::min(static_cast<size_t>(std::max(counter, 0)), list.size());
+    if (stored > 0 && in.ConsumeBool()) {
+        return list[in.ConsumeIntegralInRange<size_t>(0, stored - 1)].att;
     }
     own = Attributes(in);
     return own;
@@ -147,8 +153,73 @@ void ReadHostFile(TJGdata& jg, FuzzedDataProvider& in) {
     jg.OpenTempBytes(in.ConsumeRandomLengthString(200));
 }
 
+// Sets one of the counters, public fields, at an edge of its range or of a block of 1000, or
+// anywhere: a list at the top takes nothing more, and none overflows or is read past its end.
+void SetCounter(TJGdata& jg, FuzzedDataProvider& in) {
+    int32_t* const counters[] = {
+        &jg.EntN,     &jg.EntLineN, &jg.EntCircN, &jg.EntArcN,  &jg.EntTextN, &jg.EntPntN,
+        &jg.EntMarkN, &jg.EntDimN,  &jg.EntBlkN,  &jg.EntSld2N, &jg.EntSld3N, &jg.EntSld4N,
+        &jg.EntSldCN, &jg.EntSldEN, &jg.EntSldON, &jg.EntSldGN, &jg.t_MemN,   &jg.t_PLineN};
+    static constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    static constexpr int32_t kEdges[] = {0,    -1,   INT32_MIN, kTop, kTop - 1, kTop - 2, 999,
+                                         1000, 1001, 1999,      2000, 2001,     2999,     3000};
+    int32_t& counter = *in.PickValueInArray(counters);
+    switch (in.ConsumeIntegralInRange(0, 2)) {
+        case 0:
+            counter = in.PickValueInArray(kEdges);
+            break;
+        case 1:
+            counter = static_cast<int32_t>(std::clamp<int64_t>(
+                int64_t{counter} + in.ConsumeIntegralInRange(-2, 2), INT32_MIN, kTop));
+            break;
+        default:
+            counter = in.ConsumeIntegral<int32_t>();
+            break;
+    }
+}
+
+// One operation that allocates, with only its first k allocations allowed; its arguments are
+// made before, so that only the library runs short.
+void RunShortOfMemory(TJGdata& jg, FuzzedDataProvider& in) {
+    const int64_t allowed = in.ConsumeIntegralInRange(0, 400);
+    const int choice = in.ConsumeIntegralInRange(0, 7);
+    const int32_t a = Integer(in), b = Integer(in);
+    const double x = Number(in), y = Number(in), z = Number(in), w = Number(in);
+    const std::u16string text = Text(in);
+    const std::string bytes = in.ConsumeRandomLengthString(200);
+    std::string answer;
+    const auto limit = k316test::FailingAllocations::After(allowed);
+    switch (choice) {
+        case 0:
+            jg.S_EntAll(a, b, -1, -1, -1, -1, -1, 0);
+            break;
+        case 1:
+            jg.S_EntAllp(-1, -1, a, b, -1, -1, -1, 0);
+            break;
+        case 2:
+            jg.S_PLine();
+            break;
+        case 3:
+            jg.S_Dim(x, y, z, w, x, y, 1, 0, text);
+            break;
+        case 4:
+            jg.A_Text(a, x, y, z, w, text);
+            break;
+        case 5:
+            jg.S_Comment(text);
+            break;
+        case 6:
+            jg.OpenTempBytes(bytes);
+            break;
+        default:
+            jg.SaveTempBytes(answer);
+            break;
+    }
+}
+
 bool escHeld = false;
-bool orderForged = false;  // SetEntNo appended entries that name no stored entity
+bool orderForged = false;     // SetEntNo appended entries that name no stored entity
+bool countersForged = false;  // a counter was set: its list no longer follows the block rule
 // The last operation read a host's file: its texts take the working sizes, which the commands
 // may have left not finite; only the adders promise finite entities.
 bool readHostFile = false;
@@ -167,7 +238,7 @@ bool RunOne(TJGdata& jg, FuzzedDataProvider& in) {
         jg.call(__VA_ARGS__);                                                   \
     }
     readHostFile = false;
-    switch (in.ConsumeIntegralInRange(0, 70)) {
+    switch (in.ConsumeIntegralInRange(0, 72)) {
         case 0:
             jg.S_Init();
             break;
@@ -469,12 +540,12 @@ bool RunOne(TJGdata& jg, FuzzedDataProvider& in) {
             break;
         case 67:
             jg.DataInit();
-            orderForged = false;
+            orderForged = countersForged = false;
             return true;
         case 68:
             jg.DataFree();
             jg.DataInit();
-            orderForged = false;
+            orderForged = countersForged = false;
             return true;
         case 69: {
             const int32_t yn = I;
@@ -482,6 +553,13 @@ bool RunOne(TJGdata& jg, FuzzedDataProvider& in) {
             orderForged = true;
             break;
         }
+        case 70:
+            SetCounter(jg, in);
+            countersForged = true;
+            return true;
+        case 71:
+            RunShortOfMemory(jg, in);
+            return true;
         default:
             escHeld = true;
             return false;  // held for the next operation only
@@ -504,9 +582,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     escHeld = false;
-    orderForged = false;
+    orderForged = countersForged = false;
     TJGdata jg;
     jg.S_Init();
+    const auto noHugeLists = k316test::FailingAllocations::From(size_t{64} << 20);
     int32_t checked = 0;
     while (in.remaining_bytes() > 0) {
         const k316fuzz::EntityCounters before = k316fuzz::CountEntities(jg);
@@ -514,7 +593,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int32_t from = emptied ? 0 : checked;
         checked = k316fuzz::CheckNoLineBreaks(jg, from);
         k316fuzz::CheckEntityNumbersFinite(jg, from);
-        k316fuzz::CheckLists(jg, !orderForged);
+        if (!countersForged) {
+            k316fuzz::CheckLists(jg, !orderForged);
+        }
         if (!readHostFile) {
             k316fuzz::CheckNewEntitiesFinite(jg, before);
         }

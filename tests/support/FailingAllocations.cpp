@@ -72,23 +72,27 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept {
 
 namespace k316test {
 
-FailingAllocations::FailingAllocations(std::int64_t allowed, std::size_t bytes) {
+FailingAllocations::FailingAllocations(bool count, std::int64_t allowed, std::size_t bytes)
+    : count_(count), outerAllowed_(allowedCount), outerBytes_(failingSize) {
     failed = false;
     failingSize = bytes;
     allowedCount = allowed;
 }
 
 FailingAllocations FailingAllocations::After(std::int64_t allowed) {
-    return FailingAllocations(allowed, 0);
+    return FailingAllocations(true, allowed, failingSize);
 }
 
 FailingAllocations FailingAllocations::From(std::size_t bytes) {
-    return FailingAllocations(-1, bytes);
+    return FailingAllocations(false, allowedCount, bytes);
 }
 
 FailingAllocations::~FailingAllocations() {
-    allowedCount = -1;
-    failingSize = 0;
+    // An enclosing count goes on where this scope left it.
+    if (count_) {
+        allowedCount = outerAllowed_;
+    }
+    failingSize = outerBytes_;
 }
 
 bool FailingAllocations::Failed() const {

@@ -11,21 +11,28 @@ namespace k316test {
 
 class FailingAllocations {
   public:
-    // The next `allowed` allocations succeed, every one after them fails.
+    // The next `allowed` allocations succeed, every one after them fails. Inside the scope of a
+    // From rule, that rule holds as well.
     static FailingAllocations After(std::int64_t allowed);
-    // Every allocation of `bytes` or more fails, as for a drawing that does not fit.
+    // Every allocation of `bytes` or more fails, as for a drawing that does not fit. Inside the
+    // scope of an After rule, that rule holds as well.
     static FailingAllocations From(std::size_t bytes);
 
     FailingAllocations(const FailingAllocations&) = delete;
     FailingAllocations& operator=(const FailingAllocations&) = delete;
     FailingAllocations(FailingAllocations&&) = delete;
+    // The rule of the enclosing scope, if any, holds again.
     ~FailingAllocations();
 
     // Whether an allocation failed in this scope so far.
     bool Failed() const;
 
   private:
-    FailingAllocations(std::int64_t allowed, std::size_t bytes);
+    FailingAllocations(bool count, std::int64_t allowed, std::size_t bytes);
+
+    const bool count_;  // the scope sets a count of its own
+    const std::int64_t outerAllowed_;
+    const std::size_t outerBytes_;
 };
 
 }  // namespace k316test
