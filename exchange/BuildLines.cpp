@@ -3,15 +3,15 @@
 #include <utility>
 
 #include "exchange/BuildExplicit.h"
-#include "exchange/BuildTolerance.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/EntityStore.h"
 #include "exchange/FiniteNumbers.h"
+#include "exchange/Tolerance.h"
 
 namespace DazIvuve {
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) try {
-    if (!AllFinite({ax1, ay1, ax2, ay2}) || Build::Coincide(ax1, ay1, ax2, ay2)) {
+    if (!AllFinite({ax1, ay1, ax2, ay2}) || kAdderTolerance.Coincide(ax1, ay1, ax2, ay2)) {
         return;
     }
     TJwwEntLine e = NewEntity<TJwwEntLine>(*this);
@@ -30,7 +30,7 @@ void TJGdata::A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, 
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) try {
-    if (!AllFinite({ax, ay, ar}) || Build::RadiusTooSmall(ar)) {
+    if (!AllFinite({ax, ay, ar}) || kAdderTolerance.RadiusTooSmall(ar)) {
         return;
     }
     TJwwEntCircle e = NewEntity<TJwwEntCircle>(*this);
@@ -48,10 +48,10 @@ void TJGdata::A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar) {
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
                     double aka) try {
-    if (!AllFinite({ax, ay, ar, asa, aea, ah, aka}) || Build::RadiusTooSmall(ar)) {
+    if (!AllFinite({ax, ay, ar, asa, aea, ah, aka}) || kAdderTolerance.RadiusTooSmall(ar)) {
         return;
     }
-    if (Build::IsZero(ah)) {
+    if (kAdderTolerance.IsZero(ah)) {
         ah = 1.0;
     }
     TJwwEntArc e = NewEntity<TJwwEntArc>(*this);

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "exchange/BuildExplicit.h"
-#include "exchange/BuildTolerance.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/EntityStore.h"
 #include "exchange/FiniteNumbers.h"
+#include "exchange/Tolerance.h"
 
 namespace DazIvuve {
 
@@ -35,7 +35,7 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t aco
     if (acod < -7 || acod > 11) {
         acod = -3;
     }
-    if (Build::IsZero(abai)) {
+    if (kAdderTolerance.IsZero(abai)) {
         abai = 1.0;
     }
     TJwwEntMark e = NewEntity<TJwwEntMark>(*this);

@@ -4,25 +4,15 @@
 #include <utility>
 
 #include "exchange/BuildExplicit.h"
-#include "exchange/BuildTolerance.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/EntityStore.h"
 #include "exchange/FiniteNumbers.h"
+#include "exchange/SolidRules.h"
+#include "exchange/Tolerance.h"
 
 namespace DazIvuve {
 
 namespace {
-
-// An arc-based solid needs a radius and a flatness above the tolerance.
-bool ArcSolidDropped(double ar, double ah) {
-    return Build::RadiusTooSmall(ar) || Build::IsZero(ah);
-}
-
-// A ring needs an inner radius above the tolerance and clearly inside the outer one.
-bool RingDropped(double ar, double ah, double ari) {
-    return ArcSolidDropped(ar, ah) || Build::RadiusTooSmall(ari) ||
-           static_cast<long double>(ari) >= static_cast<long double>(ar) - Build::kTolerance;
-}
 
 template <class T>
 void FillArcSolid(T& e, int32_t color, double ax, double ay, double ar, double ah, double aka,
@@ -40,7 +30,7 @@ void FillArcSolid(T& e, int32_t color, double ax, double ay, double ar, double a
 }  // namespace
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) try {
-    if (!AllFinite({ax1, ay1, ax2, ay2}) || Build::Coincide(ax1, ay1, ax2, ay2)) {
+    if (!AllFinite({ax1, ay1, ax2, ay2}) || kAdderTolerance.Coincide(ax1, ay1, ax2, ay2)) {
         return;
     }
     TJwwEntSld2 e = NewEntity<TJwwEntSld2>(*this);
@@ -59,8 +49,8 @@ void TJGdata::A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2
 }
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) try {
-    if (!AllFinite({ax1, ay1, ax2, ay2, ax3, ay3}) || Build::Coincide(ax1, ay1, ax2, ay2) ||
-        Build::Coincide(ax2, ay2, ax3, ay3) || Build::Coincide(ax3, ay3, ax1, ay1)) {
+    if (!AllFinite({ax1, ay1, ax2, ay2, ax3, ay3}) ||
+        TriangleIsDegenerate(kAdderTolerance, ax1, ay1, ax2, ay2, ax3, ay3)) {
         return;
     }
     TJwwEntSld3 e = NewEntity<TJwwEntSld3>(*this);
@@ -86,28 +76,15 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
     if (!AllFinite({ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4})) {
         return;
     }
-    // A quadrilateral with two coinciding neighbours is a triangle; with coinciding
-    // diagonal corners it has no area.
-    if (Build::Coincide(ax1, ay1, ax2, ay2)) {
-        A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
+    const double x[4] = {ax1, ax2, ax3, ax4};
+    const double y[4] = {ay1, ay2, ay3, ay4};
+    const int dropped = DroppedCorner(kAdderTolerance, x, y);
+    if (dropped == kEveryCornerDropped) {
         return;
     }
-    if (Build::Coincide(ax1, ay1, ax3, ay3)) {
-        return;
-    }
-    if (Build::Coincide(ax1, ay1, ax4, ay4)) {
-        A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-        return;
-    }
-    if (Build::Coincide(ax2, ay2, ax3, ay3)) {
-        A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
-        return;
-    }
-    if (Build::Coincide(ax2, ay2, ax4, ay4)) {
-        return;
-    }
-    if (Build::Coincide(ax3, ay3, ax4, ay4)) {
-        A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+    if (dropped != kNoCornerDropped) {
+        const auto [a, b, c] = OtherCorners(dropped);
+        A_Solid3(x[a], y[a], x[b], y[b], x[c], y[c]);
         return;
     }
     TJwwEntSld4 e = NewEntity<TJwwEntSld4>(*this);
@@ -139,8 +116,8 @@ void TJGdata::A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod) try {
-    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada}) || ArcSolidDropped(ar, ah) ||
-        (acod != -1 && acod != 0 && acod != 5 && acod != 100)) {
+    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada}) ||
+        ArcSolidIsDegenerate(kAdderTolerance, ar, ah) || !IsSolidCCode(acod)) {
         return;
     }
     TJwwEntSldC e = NewEntity<TJwwEntSldC>(*this);
@@ -159,8 +136,8 @@ void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod) try {
-    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada}) || ArcSolidDropped(ar, ah) ||
-        (acod != 0 && acod != 100)) {
+    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada}) ||
+        ArcSolidIsDegenerate(kAdderTolerance, ar, ah) || !IsSolidDCode(acod)) {
         return;
     }
     TJwwEntSldC e = NewEntity<TJwwEntSldC>(*this);
@@ -179,7 +156,8 @@ void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) try {
-    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada, ari}) || RingDropped(ar, ah, ari)) {
+    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada, ari}) ||
+        RingIsDegenerate(kAdderTolerance, ar, ah, ari)) {
         return;
     }
     TJwwEntSldD e = NewEntity<TJwwEntSldD>(*this);
@@ -197,7 +175,8 @@ void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) try {
-    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada, ari}) || RingDropped(ar, ah, ari)) {
+    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada, ari}) ||
+        RingIsDegenerate(kAdderTolerance, ar, ah, ari)) {
         return;
     }
     TJwwEntSldD e = NewEntity<TJwwEntSldD>(*this);

@@ -5,21 +5,17 @@
 #include <utility>
 
 #include "exchange/BuildExplicit.h"
-#include "exchange/BuildTolerance.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/DimensionLength.h"
 #include "exchange/EntityStore.h"
 #include "exchange/FiniteNumbers.h"
+#include "exchange/Tolerance.h"
 #include "exchange/VisibleText.h"
 #include "helpers/MyFunc.h"
 
 namespace DazIvuve {
 
 namespace {
-
-bool NoDirection(double x2, double y2) {
-    return Build::IsZero(x2) && Build::IsZero(y2);
-}
 
 // The numbers of a text: its points and the sizes that it took from the working state.
 bool TextFinite(const TJwwEntText& t) {
@@ -30,7 +26,7 @@ bool TextFinite(const TJwwEntText& t) {
 
 void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2,
                      std::u16string_view am) try {
-    if (NoDirection(ax2, ay2) || HoldsNothingVisible(am)) {
+    if (kAdderTolerance.NoDirection(ax2, ay2) || HoldsNothingVisible(am)) {
         return;
     }
     // The text is made whole before it is stored: its sizes come from the working state, and
@@ -59,7 +55,7 @@ void TJGdata::A_Text(const TJwwEntAttr& at, int32_t ano, double ax1, double ay1,
 
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, std::u16string_view m) try {
-    if (Build::Coincide(lx1, ly1, lx2, ly2) || NoDirection(tx2, ty2)) {
+    if (kAdderTolerance.Coincide(lx1, ly1, lx2, ly2) || kAdderTolerance.NoDirection(tx2, ty2)) {
         return;
     }
     // Made whole before it is stored, as a text is.

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "exchange/CommandLine.h"
-#include "exchange/CommandTolerance.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/FiniteNumbers.h"
+#include "exchange/Tolerance.h"
 #include "helpers/MyFunc.h"
 
 namespace DazIvuve {
@@ -20,7 +20,7 @@ constexpr int32_t kDefaultMarkCode = -3;
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) try {
-    if (!AllFinite({x1, y1, x2, y2}) || Coincide(x1, y1, x2, y2)) {
+    if (!AllFinite({x1, y1, x2, y2}) || kCommandTolerance.Coincide(x1, y1, x2, y2)) {
         return;
     }
     SendMem(KeywordFloats(u"", {x1, y1, x2, y2}));
@@ -44,7 +44,7 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) tr
     if (cod < kMinMarkCode || cod > kMaxMarkCode) {
         cod = kDefaultMarkCode;
     }
-    if (CountsAsZero(bai)) {
+    if (kCommandTolerance.IsZero(bai)) {
         bai = 1.0;
     }
     std::u16string line = KeywordFloats(u"pt ", {x, y, bai, ang}, kCodeRoom);
@@ -56,7 +56,7 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) tr
 }
 
 void TJGdata::S_Circle(double x, double y, double r) try {
-    if (!AllFinite({x, y, r}) || RadiusTooSmall(r)) {
+    if (!AllFinite({x, y, r}) || kCommandTolerance.RadiusTooSmall(r)) {
         return;
     }
     SendMem(KeywordFloats(u"ci ", {x, y, r}));
@@ -65,7 +65,8 @@ void TJGdata::S_Circle(double x, double y, double r) try {
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) try {
-    if (!AllFinite({x, y, r, sa, ea, h, ka}) || RadiusTooSmall(r) || CountsAsZero(h)) {
+    if (!AllFinite({x, y, r, sa, ea, h, ka}) || kCommandTolerance.RadiusTooSmall(r) ||
+        kCommandTolerance.IsZero(h)) {
         return;
     }
     SendMem(KeywordFloats(u"ci ", {x, y, r, sa, ea, h, ka}));

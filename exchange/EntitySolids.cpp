@@ -4,27 +4,15 @@
 #include <utility>
 
 #include "exchange/CommandLine.h"
-#include "exchange/CommandTolerance.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/FiniteNumbers.h"
+#include "exchange/SolidRules.h"
+#include "exchange/Tolerance.h"
 #include "helpers/MyFunc.h"
 
 namespace DazIvuve {
 
 namespace {
-
-bool IsSolidCCode(int32_t cod) {
-    return cod == -1 || cod == 0 || cod == 5 || cod == 100;
-}
-
-bool IsSolidDCode(int32_t cod) {
-    return cod == 0 || cod == 100;
-}
-
-// A ring needs a radius, a flatness and an inner radius inside the outer one.
-bool RingIsDegenerate(double r, double h, double ri) {
-    return RadiusTooSmall(r) || !InnerRadiusFits(ri, r) || CountsAsZero(h);
-}
 
 // The line of an "sc" or "se" solid: seven numbers, then the type code in decimal.
 std::u16string CodedSolidLine(std::u16string_view keyword, double x, double y, double r, double h,
@@ -38,7 +26,7 @@ std::u16string CodedSolidLine(std::u16string_view keyword, double x, double y, d
 }  // namespace
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) try {
-    if (!AllFinite({x1, y1, x2, y2}) || Coincide(x1, y1, x2, y2)) {
+    if (!AllFinite({x1, y1, x2, y2}) || kCommandTolerance.Coincide(x1, y1, x2, y2)) {
         return;
     }
     SendMem(KeywordFloats(u"sl ", {x1, y1, x2, y2}));
@@ -47,8 +35,8 @@ void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) try {
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) try {
-    if (!AllFinite({x1, y1, x2, y2, x3, y3}) || Coincide(x1, y1, x2, y2) ||
-        Coincide(x2, y2, x3, y3) || Coincide(x3, y3, x1, y1)) {
+    if (!AllFinite({x1, y1, x2, y2, x3, y3}) ||
+        TriangleIsDegenerate(kCommandTolerance, x1, y1, x2, y2, x3, y3)) {
         return;
     }
     SendMem(KeywordFloats(u"sl ", {x1, y1, x2, y2, x3, y3}));
@@ -61,30 +49,25 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
     if (!AllFinite({x1, y1, x2, y2, x3, y3, x4, y4})) {
         return;
     }
-    // A quadrilateral with two coinciding neighbours is the triangle of the other corners; one
-    // whose opposite corners coincide is not written.
-    if (Coincide(x1, y1, x2, y2)) {
-        S_Solid3(x1, y1, x3, y3, x4, y4);
-    } else if (Coincide(x1, y1, x3, y3)) {
+    const double x[4] = {x1, x2, x3, x4};
+    const double y[4] = {y1, y2, y3, y4};
+    const int dropped = DroppedCorner(kCommandTolerance, x, y);
+    if (dropped == kEveryCornerDropped) {
         return;
-    } else if (Coincide(x1, y1, x4, y4)) {
-        S_Solid3(x1, y1, x2, y2, x3, y3);
-    } else if (Coincide(x2, y2, x3, y3)) {
-        S_Solid3(x1, y1, x2, y2, x4, y4);
-    } else if (Coincide(x2, y2, x4, y4)) {
-        return;
-    } else if (Coincide(x3, y3, x4, y4)) {
-        S_Solid3(x1, y1, x2, y2, x3, y3);
-    } else {
-        SendMem(KeywordFloats(u"sl ", {x1, y1, x2, y2, x3, y3, x4, y4}));
     }
+    if (dropped != kNoCornerDropped) {
+        const auto [a, b, c] = OtherCorners(dropped);
+        S_Solid3(x[a], y[a], x[b], y[b], x[c], y[c]);
+        return;
+    }
+    SendMem(KeywordFloats(u"sl ", {x1, y1, x2, y2, x3, y3, x4, y4}));
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod) try {
-    if (!AllFinite({x, y, r, h, ka, sa, da}) || RadiusTooSmall(r) || CountsAsZero(h) ||
+    if (!AllFinite({x, y, r, h, ka, sa, da}) || ArcSolidIsDegenerate(kCommandTolerance, r, h) ||
         !IsSolidCCode(cod)) {
         return;
     }
@@ -95,7 +78,7 @@ void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod) try {
-    if (!AllFinite({x, y, r, h, ka, sa, da}) || RadiusTooSmall(r) || CountsAsZero(h) ||
+    if (!AllFinite({x, y, r, h, ka, sa, da}) || ArcSolidIsDegenerate(kCommandTolerance, r, h) ||
         !IsSolidDCode(cod)) {
         return;
     }
@@ -106,7 +89,7 @@ void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) try {
-    if (!AllFinite({x, y, r, h, ka, sa, da, ri}) || RingIsDegenerate(r, h, ri)) {
+    if (!AllFinite({x, y, r, h, ka, sa, da, ri}) || RingIsDegenerate(kCommandTolerance, r, h, ri)) {
         return;
     }
     SendMem(KeywordFloats(u"so ", {x, y, r, h, ka, sa, da, ri}));
@@ -116,7 +99,7 @@ void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) try {
-    if (!AllFinite({x, y, r, h, ka, sa, da, ri}) || RingIsDegenerate(r, h, ri)) {
+    if (!AllFinite({x, y, r, h, ka, sa, da, ri}) || RingIsDegenerate(kCommandTolerance, r, h, ri)) {
         return;
     }
     SendMem(KeywordFloats(u"sg ", {x, y, r, h, ka, sa, da, ri}));
