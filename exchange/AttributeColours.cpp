@@ -1,22 +1,12 @@
 // Attribute commands of the line colour, the point colour and the special RGB colour.
 #include <new>
 
+#include "exchange/Colours.h"
 #include "exchange/CommandLine.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/EntityStore.h"
 
 namespace DazIvuve {
-
-namespace {
-
-constexpr int32_t kSpecialColour = 10;
-constexpr int32_t kMaxRGB = 0xFFFFFF;
-
-int32_t ComponentOrZero(int32_t c) {
-    return c < 0 || c > 255 ? 0 : c;
-}
-
-}  // namespace
 
 void TJGdata::S_Col(int32_t col, int32_t mode) try {
     if (mode == 1) {
@@ -54,9 +44,7 @@ void TJGdata::S_PCol(int32_t col, int32_t mode) try {
 }
 
 void TJGdata::S_SCol(int32_t col) try {
-    if (col < 0 || col > kMaxRGB) {
-        col = 0;
-    }
+    col = RGBOrZero(col);
     if (!w_FlgCol && w_Col == kSpecialColour && !w_FlgSCol && col == w_SlCol) {
         return;
     }
@@ -73,7 +61,7 @@ void TJGdata::S_SCol(int32_t col) try {
 }
 
 void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b) {
-    S_SCol(ComponentOrZero(r) + 256 * ComponentOrZero(g) + 65536 * ComponentOrZero(b));
+    S_SCol(ComponentsRGB(r, g, b));
 }
 
 }  // namespace DazIvuve

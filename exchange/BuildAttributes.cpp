@@ -3,21 +3,14 @@
 // next attribute command of the same kind.
 #include <new>
 
+#include "exchange/Colours.h"
 #include "exchange/DazIvuve.h"
-
-#include "helpers/MyFunc.h"
 
 namespace DazIvuve {
 
 namespace {
 
 constexpr int32_t kMaxWidth = 30000;
-constexpr int32_t kMaxRgb = 0xFFFFFF;
-
-// A component outside 0..255 would spill into its neighbour of the RGB value.
-int32_t RgbComponent(int32_t v) {
-    return v < 0 || v > 255 ? 0 : v;
-}
 
 }  // namespace
 
@@ -99,15 +92,12 @@ void TJGdata::A_PCol(int32_t col, int32_t mode) {
 }
 
 void TJGdata::A_SCol(int32_t col) {
-    if (col < 0 || col > kMaxRgb) {
-        col = 0;
-    }
-    w_SlCol = col;
-    aSCol = col;
+    w_SlCol = RGBOrZero(col);
+    aSCol = w_SlCol;
 }
 
 void TJGdata::A_SColRGB(int32_t r, int32_t g, int32_t b) {
-    const int32_t v = MyFunc::MakeRGB(RgbComponent(r), RgbComponent(g), RgbComponent(b));
+    const int32_t v = ComponentsRGB(r, g, b);
     w_SlCol = v;
     aSCol = v;
 }

@@ -1,5 +1,6 @@
 // Writing one stored entity of each kind back into the answer: the attribute commands with
 // the overrides, then the entity command. An index that names no stored entry writes nothing.
+#include "exchange/Colours.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/ReEmitRules.h"
 
@@ -24,17 +25,17 @@ void WriteTextStyle(TJGdata& jg, const TJwwEntText& t, int32_t tcol, int32_t mbs
     jg.S_Font(t.fo);
 }
 
-// Colour 10 of a solid is the special colour whose RGB value the solid carries; the override
-// 10 selects the RGB value scol instead.
+// The special colour of a solid is the RGB value that the solid carries; the override of the
+// special colour selects the RGB value scol instead.
 void WriteSolidColour(TJGdata& jg, const TJwwEntAttr& own, int32_t color, int32_t col,
                       int32_t scol) {
     if (col == -1) {
-        if (own.Col == 10) {
+        if (own.Col == kSpecialColour) {
             jg.S_SCol(color);
         } else {
             jg.S_Col(own.Col, 0);
         }
-    } else if (col == 10) {
+    } else if (col == kSpecialColour) {
         jg.S_SCol(scol);
     } else {
         jg.S_Col(col, 0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "exchange/Colours.h"
 #include "exchange/RecordReader.h"
 
 namespace DazIvuve {
@@ -15,7 +16,6 @@ namespace {
 
 constexpr size_t kKeywordLength = 2;      // "lc", "lt", "lw", "cn", "cc", "pn"
 constexpr size_t kFontKeywordLength = 3;  // "cn$"
-constexpr int32_t kSpecialColour = 10;    // solids then carry their own RGB value
 
 // The Integer glued to a two-letter keyword.
 int32_t GluedValue(std::u16string_view keyword) {

@@ -7,7 +7,6 @@
 #include "exchange/CommandLine.h"
 #include "exchange/EntityStore.h"
 #include "exchange/LineSplitter.h"
-#include "helpers/MyFunc.h"
 
 namespace DazIvuve {
 
@@ -237,17 +236,6 @@ void TJGdata::OutOfMemory() {
     }
 }
 
-int32_t TJGdata::CnvCol(int32_t col) {
-    if (col <= 0) {
-        return CurCol;
-    }
-    if (col <= 9) {
-        return col;
-    }
-    // Wraps like every Integer sum of the system instead of overflowing.
-    return static_cast<int32_t>(static_cast<uint32_t>(col) + 91u);
-}
-
 int32_t TJGdata::CnvLtp(int32_t ltp) {
     if (ltp <= 0) {
         return CurLtp;
@@ -259,30 +247,6 @@ int32_t TJGdata::CnvLtp(int32_t ltp) {
         return ltp + 1;
     }
     return static_cast<int32_t>(static_cast<uint32_t>(ltp) + 12u);
-}
-
-int32_t TJGdata::ColToRGB(int32_t col) {
-    struct Rgb {
-        int32_t r, g, b;
-    };
-    // The host's colours 1..9 and 101..116.
-    static constexpr Rgb kBasic[9] = {{0, 192, 192}, {0, 0, 0},     {0, 192, 0},
-                                      {192, 192, 0}, {192, 0, 192}, {0, 0, 255},
-                                      {0, 128, 128}, {255, 0, 128}, {255, 128, 255}};
-    static constexpr Rgb kExtended[16] = {
-        {0, 0, 0},     {255, 0, 0},    {0, 255, 0},     {0, 0, 255},
-        {255, 255, 0}, {255, 0, 255},  {0, 255, 255},   {0, 0, 0},
-        {192, 0, 128}, {192, 128, 64}, {255, 128, 0},   {128, 192, 128},
-        {0, 128, 255}, {128, 64, 255}, {192, 192, 192}, {128, 128, 128}};
-    const Rgb* c = nullptr;
-    if (col >= 1 && col <= 9) {
-        c = &kBasic[col - 1];
-    } else if (col >= 101 && col <= 116) {
-        c = &kExtended[col - 101];
-    } else {
-        return 0;
-    }
-    return MyFunc::MakeRGB(c->r, c->g, c->b);
 }
 
 }  // namespace DazIvuve

@@ -1,0 +1,31 @@
+// The colour rules shared by the attribute commands, the adders, the reader and the
+// re-emitting runs. The conversions of the host's colour numbers, CnvCol and ColToRGB, are
+// members of TJGdata, defined in Colours.cpp.
+#pragma once
+
+#include <cstdint>
+
+#include "helpers/MyFunc.h"
+
+namespace DazIvuve {
+
+// Colour number 10 is the special colour: a line of that colour is drawn in the special RGB
+// value, and a solid of that colour in the RGB value that it carries itself (its Color).
+inline constexpr int32_t kSpecialColour = 10;
+
+// The largest RGB value, 255 in each of the three components.
+inline constexpr int32_t kMaxRGB = 0xFFFFFF;
+
+// A special RGB value outside 0..kMaxRGB is replaced by 0.
+inline int32_t RGBOrZero(int32_t rgb) {
+    return rgb < 0 || rgb > kMaxRGB ? 0 : rgb;
+}
+
+// The RGB value of three components. A component outside 0..255 would spill into its
+// neighbour, so it counts as 0.
+inline int32_t ComponentsRGB(int32_t r, int32_t g, int32_t b) {
+    const auto component = [](int32_t c) { return c < 0 || c > 255 ? 0 : c; };
+    return MyFunc::MakeRGB(component(r), component(g), component(b));
+}
+
+}  // namespace DazIvuve
