@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -21,65 +23,7 @@ namespace {
 
 constexpr std::size_t kChunkSize = std::size_t{1} << 20;
 
-// Cuts decoded text into lines at CR LF, lone CR and lone LF, across chunks.
-class LineBreaker {
-  public:
-    explicit LineBreaker(const std::function<void(std::u16string_view)>& onLine)
-        : onLine_(onLine) {}
-
-    void Feed(std::u16string_view text) {
-        std::size_t i = 0;
-        if (afterCr_ && !text.empty()) {
-            afterCr_ = false;
-            if (text[0] == u'\n') {
-                i = 1;  // the LF of a CR LF that the chunk boundary cut
-            }
-        }
-        const std::size_t n = text.size();
-        std::size_t lineStart = i;
-        for (; i < n; ++i) {
-            const char16_t c = text[i];
-            if (c > u'\r' || (c != u'\r' && c != u'\n')) {
-                continue;
-            }
-            Emit(text.substr(lineStart, i - lineStart));
-            if (c == u'\r') {
-                if (i + 1 == n) {
-                    afterCr_ = true;
-                } else if (text[i + 1] == u'\n') {
-                    ++i;
-                }
-            }
-            lineStart = i + 1;
-        }
-        carry_.append(text.substr(lineStart));
-    }
-
-    // The last line, when the text does not end with a break.
-    void Finish() {
-        if (!carry_.empty()) {
-            onLine_(carry_);
-            carry_.clear();
-        }
-    }
-
-  private:
-    void Emit(std::u16string_view line) {
-        if (carry_.empty()) {
-            onLine_(line);
-        } else {
-            carry_.append(line);
-            onLine_(carry_);
-            carry_.clear();
-        }
-    }
-
-    const std::function<void(std::u16string_view)>& onLine_;
-    std::u16string carry_;  // the beginning of a line that the previous chunk cut
-    bool afterCr_ = false;  // the previous chunk ended with CR
-};
-
-// The index of the first CR or LF byte in p[i..n), or n. Sixteen bytes at a time where the
+// The index of the first CR or LF in p[i..n), or n. For bytes sixteen at a time where the
 // processor has SSE2: the C library's memchr finds one byte only, and under Wine it goes byte
 // by byte.
 std::size_t FindBreak(const char* p, std::size_t i, std::size_t n) {
@@ -103,63 +47,87 @@ std::size_t FindBreak(const char* p, std::size_t i, std::size_t n) {
     return n;
 }
 
-// Cuts bytes into lines at CR LF, lone CR and lone LF, across chunks, and decodes each line.
-// Only for byte encodings in which the bytes 0x0A and 0x0D are LF and CR and never part of
-// another character: a line then decodes to the same text as its part of the decoded whole, a
-// sequence cut short at its end giving U+FFFD either way.
-class ByteLineBreaker {
-  public:
-    ByteLineBreaker(TextEncoding encoding, const std::function<void(std::u16string_view)>& onLine)
-        : encoding_(encoding), onLine_(onLine) {}
+std::size_t FindBreak(const char16_t* p, std::size_t i, std::size_t n) {
+    for (; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c <= u'\r' && (c == u'\r' || c == u'\n')) {
+            return i;
+        }
+    }
+    return n;
+}
 
-    void Feed(std::string_view bytes) {
+// Cuts text into lines at CR LF, lone CR and lone LF, across chunks, and hands each line to
+// onLine. Unit is char16_t for decoded text and char for the bytes of an encoding in which
+// the bytes 0x0A and 0x0D are LF and CR and never part of another character.
+template <class Unit, class OnLine>
+class LineBreaker {
+  public:
+    using View = std::basic_string_view<Unit>;
+
+    explicit LineBreaker(OnLine& onLine) : onLine_(onLine) {}
+
+    void Feed(View text) {
         std::size_t i = 0;
-        if (afterCr_ && !bytes.empty()) {
+        if (afterCr_ && !text.empty()) {
             afterCr_ = false;
-            if (bytes[0] == '\n') {
+            if (text[0] == Unit('\n')) {
                 i = 1;  // the LF of a CR LF that the chunk boundary cut
             }
         }
-        const char* const p = bytes.data();
-        const std::size_t n = bytes.size();
+        const Unit* const p = text.data();
+        const std::size_t n = text.size();
         while (i < n) {
             std::size_t end = FindBreak(p, i, n);
             if (end == n) {
                 break;
             }
-            Emit(bytes.substr(i, end - i));
-            if (p[end] == '\r') {
+            Emit(text.substr(i, end - i));
+            if (p[end] == Unit('\r')) {
                 if (end + 1 == n) {
                     afterCr_ = true;
-                } else if (p[end + 1] == '\n') {
+                } else if (p[end + 1] == Unit('\n')) {
                     ++end;
                 }
             }
             i = end + 1;
         }
-        carry_.append(bytes.substr(i));
+        carry_.append(text.substr(i));
     }
 
-    // The last line, when the bytes do not end with a break.
+    // The last line, when the text does not end with a break.
     void Finish() {
         if (!carry_.empty()) {
-            Decode(carry_);
+            onLine_(View(carry_));
             carry_.clear();
         }
     }
 
   private:
-    void Emit(std::string_view line) {
+    void Emit(View line) {
         if (carry_.empty()) {
-            Decode(line);
+            onLine_(line);
         } else {
             carry_.append(line);
-            Decode(carry_);
+            onLine_(View(carry_));
             carry_.clear();
         }
     }
 
-    void Decode(std::string_view line) {
+    OnLine& onLine_;
+    std::basic_string<Unit> carry_;  // the beginning of a line that the previous chunk cut
+    bool afterCr_ = false;           // the previous chunk ended with CR
+};
+
+// Decodes the lines that a LineBreaker cut in the bytes of UTF-8 or the ANSI code page, one
+// by one, into one reused buffer. A line decodes to the same text as its part of the decoded
+// whole, a sequence cut short at its end giving U+FFFD either way.
+class LineDecoder {
+  public:
+    LineDecoder(TextEncoding encoding, const std::function<void(std::u16string_view)>& onLine)
+        : encoding_(encoding), onLine_(onLine) {}
+
+    void operator()(std::string_view line) {
         // Room for every unit and a final U+FFFD; the buffer only ever grows, so that a line
         // costs no allocation and no clearing.
         if (text_.size() < line.size() + 1) {
@@ -181,13 +149,12 @@ class ByteLineBreaker {
         onLine_(std::u16string_view(text_.data(), static_cast<std::size_t>(end - text_.data())));
     }
 
+  private:
     TextEncoding encoding_;
     // Built on first use only: a UTF-8 file needs no table.
     const internal::AnsiCodePage* codePage_ = nullptr;
     const std::function<void(std::u16string_view)>& onLine_;
-    std::string carry_;     // the beginning of a line that the previous chunk cut
-    std::u16string text_;   // the decoded line
-    bool afterCr_ = false;  // the previous chunk ended with CR
+    std::u16string text_;  // the decoded line
 };
 
 // True when the encoding's lines can be cut in its bytes.
@@ -255,7 +222,8 @@ std::optional<TextEncoding> ReadChunks(const ChunkSource& source,
         return !failed;
     };
     if (BreaksAreBytes(encoding)) {
-        ByteLineBreaker breaker(encoding, onLine);
+        LineDecoder decoder(encoding, onLine);
+        LineBreaker<char, LineDecoder> breaker(decoder);
         do {
             breaker.Feed(chunk);
         } while (next());
@@ -267,7 +235,7 @@ std::optional<TextEncoding> ReadChunks(const ChunkSource& source,
     }
 
     TextDecoder decoder(encoding);
-    LineBreaker breaker(onLine);
+    LineBreaker<char16_t, const std::function<void(std::u16string_view)>> breaker(onLine);
     std::u16string text;
     do {
         text.clear();
