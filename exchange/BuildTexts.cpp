@@ -34,7 +34,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
     TJwwEntText text;
     SetEntAttr(text.att);
     text.no = ano < 0 || ano > 9 ? 0 : ano;
-    SetTextPart(text);
+    FillTextStyle(text);
     text.x1 = ax1;
     text.y1 = ay1;
     text.x2 = ax2;
@@ -69,7 +69,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     dim.lin.y2 = ly2;
     SetEntAttr(dim.txt.att);
     dim.txt.no = 2;
-    SetTextPart(dim.txt);
+    FillTextStyle(dim.txt);
     dim.txt.x1 = tx1;
     dim.txt.y1 = ty1;
     dim.txt.x2 = tx2;

@@ -13,7 +13,7 @@ namespace DazIvuve {
 
 void RecordReader::FillText(TJGdata& jg, TJwwEntText& txt, int32_t no, const LineFields& f) {
     txt.no = no;
-    jg.SetTextPart(txt);
+    jg.FillTextStyle(txt);
     txt.x1 = Num(f, 1);
     txt.y1 = Num(f, 2);
     txt.x2 = Num(f, 3);

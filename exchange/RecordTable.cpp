@@ -106,26 +106,26 @@ struct RowsByFirstUnit {
     }
 };
 
-constexpr RowsByFirstUnit SortRowsByFirstUnit() {
-    RowsByFirstUnit sorted;
+constexpr RowsByFirstUnit BucketRowsByFirstUnit() {
+    RowsByFirstUnit buckets;
     for (size_t r = 0; r < std::size(kRecords); ++r) {
         const uint64_t bit = uint64_t{1} << r;
         const RecordRow& row = kRecords[r];
         if (row.test == KeywordTest::None) {
-            for (uint64_t& rows : sorted.ascii) {
+            for (uint64_t& rows : buckets.ascii) {
                 rows |= bit;
             }
-            sorted.other |= bit;
+            buckets.other |= bit;
             continue;
         }
         for (size_t k = 0; k < row.keywords.size() && !row.keywords[k].empty(); ++k) {
-            sorted.ascii[row.keywords[k].front()] |= bit;
+            buckets.ascii[row.keywords[k].front()] |= bit;
         }
     }
-    return sorted;
+    return buckets;
 }
 
-constexpr RowsByFirstUnit kRowsByFirstUnit = SortRowsByFirstUnit();
+constexpr RowsByFirstUnit kRowsByFirstUnit = BucketRowsByFirstUnit();
 
 bool CountHolds(const RecordRow& row, int32_t count) {
     switch (row.count) {

@@ -168,7 +168,7 @@ void TJGdata::SetEntAttr(TJwwEntAttr& at) {
     at.Attr = w_Attr;
 }
 
-void TJGdata::SetTextPart(TJwwEntText& t) {
+void TJGdata::FillTextStyle(TJwwEntText& t) {
     t.cn = w_Mjs;
     t.cc = w_Mbs;
     if (w_Mjs >= 1 && w_Mjs <= 10) {

@@ -608,7 +608,7 @@ class TJGdata {
     // Fills the text kind, text code, sizes, colour and font of a new text from the working
     // state: a text of kind 1..10 takes its sizes and colour from Mojisyu, any other kind the
     // free size, so its colour never comes from w_Col.
-    void SetTextPart(TJwwEntText& t);
+    void FillTextStyle(TJwwEntText& t);
     int32_t CnvCol(int32_t col);
     int32_t CnvLtp(int32_t ltp);
     int32_t ColToRGB(int32_t col);
