@@ -12,9 +12,6 @@ namespace {
 using k316test::ExpectWrites;
 using k316test::WriteCase;
 
-// One step: a call on the object under test (or a field it sets).
-#define ON(expr) [](DazIvuve::TJGdata& jg) { jg.expr; }
-
 const WriteCase kLayerCases[] = {
     {"group and layer in hexadecimal, then nothing for the same values",
      {{ON(S_LGrp(10)), {u"lgA"}},

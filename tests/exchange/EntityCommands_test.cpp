@@ -13,11 +13,9 @@
 namespace {
 
 using DazIvuve::TJGdata;
-using k316test::BufferedLines;
+using k316test::Buffered;
 using k316test::ExpectWrites;
 using k316test::WriteCase;
-
-#define ON(expr) [](TJGdata& jg) { jg.expr; }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -353,7 +351,7 @@ TEST(EntityCommands, NotWrittenWithANumberThatIsNotFinite) {
                 v[at] = bad;
                 TJGdata jg;
                 c.call(jg, v);
-                EXPECT_EQ(BufferedLines(jg, 0), std::vector<std::u16string>{});
+                EXPECT_EQ(Buffered(jg), std::vector<std::u16string>{});
             }
         }
     }

@@ -6,14 +6,12 @@
 #include <vector>
 
 #include "exchange/DazIvuve.h"
+#include "tests/exchange/WrittenLines.h"
 
 namespace {
 
 using DazIvuve::TJGdata;
-
-std::vector<std::u16string> Buffered(const TJGdata& jg) {
-    return std::vector<std::u16string>(jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN);
-}
+using k316test::Buffered;
 
 // A comment holding a line break put the rest of its text on a line of its own, which the
 // host would have read as a command.

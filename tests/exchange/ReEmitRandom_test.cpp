@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "ReEmitReference.h"
 #include "exchange/DazIvuve.h"
-#include "helpers/MyFunc.h"
+#include "tests/exchange/ReEmitReference.h"
+#include "tests/exchange/ReEmitRuns.h"
+#include "tests/exchange/WrittenLines.h"
 
 using DazIvuve::TJGdata;
 using DazIvuve::TJwwEntAttr;
-using ReEmitReference::Overrides;
+using k316test::Buffered;
+using k316test::EscKey;
+using k316test::Overrides;
 using Lines = std::vector<std::u16string>;
 
 namespace {
@@ -185,15 +188,10 @@ struct Outcome {
 
 template <class F>
 Outcome RunWithEsc(int down, F run) {
-    int polls = 0;
-    MyFunc::SetEscPressedProbe([&polls, down] {
-        ++polls;
-        return down > 0 && polls >= down;
-    });
+    const EscKey esc(down);
     TJGdata jg;
     run(jg);
-    MyFunc::SetEscPressedProbe({});
-    return {Lines(jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN), polls};
+    return {Buffered(jg), esc.polls()};
 }
 
 void ExpectSameRun(const Outcome& got, const Outcome& want) {
@@ -228,24 +226,16 @@ void CompareOnSeed(uint32_t seed, Library library, Reference reference) {
 TEST(ReEmitRandom, PolylineRunWritesWhatThePlainAlgorithmWrites) {
     for (uint32_t seed = 1; seed <= 16; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        CompareOnSeed(
-            seed,
-            [](TJGdata& jg, const Overrides& o) {
-                jg.S_EntAllp(o.a1, o.a2, o.a3, o.a4, o.a5, o.a6, o.a7, o.a8);
-            },
-            [](TJGdata& jg, const Overrides& o) { ReEmitReference::EntAllp(jg, o); });
+        CompareOnSeed(seed, k316test::RunEntAllp,
+                      [](TJGdata& jg, const Overrides& o) { ReEmitReference::EntAllp(jg, o); });
     }
 }
 
 TEST(ReEmitRandom, PlainRunWritesWhatThePlainAlgorithmWrites) {
     for (uint32_t seed = 101; seed <= 108; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        CompareOnSeed(
-            seed,
-            [](TJGdata& jg, const Overrides& o) {
-                jg.S_EntAll(o.a1, o.a2, o.a3, o.a4, o.a5, o.a6, o.a7, o.a8);
-            },
-            [](TJGdata& jg, const Overrides& o) { ReEmitReference::EntAll(jg, o); });
+        CompareOnSeed(seed, k316test::RunEntAll,
+                      [](TJGdata& jg, const Overrides& o) { ReEmitReference::EntAll(jg, o); });
     }
 }
 

@@ -1,4 +1,9 @@
-#include "ReEmitReference.h"
+// The re-emitting rules written a second time, on purpose. This is the independent reading of
+// the rules that the random tests hold the library's runs against: it shares no code with
+// exchange/ReEmit*.cpp, only the public commands that both call, so that a fault in the library
+// shows as a difference from this file instead of being repeated here. It stays as plain and as
+// slow as the rules read, and is changed only when the rules change.
+#include "tests/exchange/ReEmitReference.h"
 
 #include <algorithm>
 #include <vector>

@@ -7,15 +7,12 @@
 // Like the library, it passes over order entries that name no stored entity.
 #pragma once
 
-#include <cstdint>
-
 #include "exchange/DazIvuve.h"
+#include "tests/exchange/ReEmitRuns.h"
 
 namespace ReEmitReference {
 
-struct Overrides {
-    int32_t a1, a2, a3, a4, a5, a6, a7, a8;
-};
+using k316test::Overrides;
 
 void EntAll(DazIvuve::TJGdata& jg, const Overrides& o);
 void EntAllp(DazIvuve::TJGdata& jg, const Overrides& o);

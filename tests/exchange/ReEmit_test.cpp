@@ -9,51 +9,32 @@
 
 #include "exchange/DazIvuve.h"
 #include "helpers/MyFunc.h"
+#include "tests/exchange/ReEmitRuns.h"
+#include "tests/exchange/WrittenLines.h"
 #include "tests/support/TempDir.h"
 
 using DazIvuve::TJGdata;
+using k316test::Buffered;
+using k316test::EscKey;
+using k316test::kOwn;
+using k316test::Overrides;
+using k316test::RunEntAll;
+using k316test::RunEntAllp;
 using Lines = std::vector<std::u16string>;
 
 namespace {
 
-Lines Buffered(const TJGdata& jg) {
-    return Lines(jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN);
-}
-
-struct Overrides {
-    int32_t a1, a2, a3, a4, a5, a6, a7, a8;
-};
-constexpr Overrides kOwn{-1, -1, -1, -1, -1, -1, -1, 0};
-
 Lines EntAll(TJGdata& jg, const Overrides& o = kOwn) {
     jg.S_Init();
-    jg.S_EntAll(o.a1, o.a2, o.a3, o.a4, o.a5, o.a6, o.a7, o.a8);
+    RunEntAll(jg, o);
     return Buffered(jg);
 }
 
 Lines EntAllp(TJGdata& jg, const Overrides& o = kOwn) {
     jg.S_Init();
-    jg.S_EntAllp(o.a1, o.a2, o.a3, o.a4, o.a5, o.a6, o.a7, o.a8);
+    RunEntAllp(jg, o);
     return Buffered(jg);
 }
-
-// Holds the Esc key down from the given poll on (1 = the first) and counts the polls.
-class EscKey {
-  public:
-    explicit EscKey(int downFromPoll = 0) {
-        MyFunc::SetEscPressedProbe([this, downFromPoll] {
-            ++polls_;
-            return downFromPoll > 0 && polls_ >= downFromPoll;
-        });
-    }
-    ~EscKey() { MyFunc::SetEscPressedProbe({}); }
-    EscKey(const EscKey&) = delete;
-    EscKey& operator=(const EscKey&) = delete;
-    int polls() const { return polls_; }
-
-  private:
-    int polls_ = 0;
-};
 
 // Line A (no curve), line B (curve 1), circle C, line D (curve 1), line E (curve 2).
 void BuildABCDE(TJGdata& jg) {
