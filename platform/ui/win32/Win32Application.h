@@ -1,5 +1,8 @@
-// The Win32 backend: real windows, the system clipboard and a message loop. Only this folder
-// includes windows.h.
+// The Win32 backend of the user interface: real windows, the system clipboard and a message
+// loop. windows.h is included only by the platform layer's Win32 sources (platform/win32/ and
+// this folder), by the program entry shell/main.cpp and by this backend's tests; never by a
+// header that the rest of the shell, helpers/ or exchange/ include, since its macro RGB would
+// rename a field of TJGdata.
 #pragma once
 
 #include <memory>
