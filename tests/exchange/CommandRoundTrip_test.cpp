@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "exchange/DazIvuve.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -89,13 +88,12 @@ class CommandRoundTrip : public testing::TestWithParam<bool> {
         TJGdata written;
         written.MojiCode = GetParam();
         WriteDrawing(written);
-        const std::u16string file = dir.File(u"JWC_TEMP.TXT");
-        ASSERT_TRUE(written.SaveTempFile(file));
-        ASSERT_TRUE(back.OpenTempFile(file));
+        std::string answer;
+        ASSERT_TRUE(written.SaveTempBytes(answer));
+        ASSERT_TRUE(back.OpenTempBytes(answer));
         ASSERT_EQ(back.MojiCode, GetParam());
     }
 
-    k316test::TempDir dir;
     TJGdata back;
 };
 

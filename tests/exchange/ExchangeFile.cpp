@@ -9,6 +9,10 @@
 namespace k316test {
 
 bool ReadExchangeBytes(DazIvuve::TJGdata& jg, std::string_view bytes) {
+    return jg.OpenTempBytes(bytes);
+}
+
+bool ReadExchangeFile(DazIvuve::TJGdata& jg, std::string_view bytes) {
     TempDir dir;
     WriteBytes(dir.path() / "JWC_TEMP.TXT", bytes);
     return jg.OpenTempFile(dir.File(u"JWC_TEMP.TXT"));

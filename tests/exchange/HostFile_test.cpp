@@ -150,14 +150,14 @@ void ExpectTheDrawing(const TJGdata& jg) {
 TEST(HostFile, ReadInCp932WithoutAMark) {
     TJGdata jg;
     const std::string bytes = platform::EncodeAnsi(k316test::U16(HostDrawing()));
-    ASSERT_TRUE(k316test::ReadExchangeBytes(jg, bytes));
+    ASSERT_TRUE(k316test::ReadExchangeFile(jg, bytes));
     EXPECT_FALSE(jg.MojiCode);
     ExpectTheDrawing(jg);
 }
 
 TEST(HostFile, ReadInUtf8WithItsMark) {
     TJGdata jg;
-    ASSERT_TRUE(k316test::ReadExchangeBytes(jg, "\xEF\xBB\xBF" + HostDrawing()));
+    ASSERT_TRUE(k316test::ReadExchangeFile(jg, "\xEF\xBB\xBF" + HostDrawing()));
     EXPECT_TRUE(jg.MojiCode);
     ExpectTheDrawing(jg);
 }

@@ -11,7 +11,6 @@
 #include "helpers/MyFunc.h"
 #include "tests/exchange/ReEmitRuns.h"
 #include "tests/exchange/WrittenLines.h"
-#include "tests/support/TempDir.h"
 
 using DazIvuve::TJGdata;
 using k316test::Buffered;
@@ -443,12 +442,10 @@ TEST(ReEmitPolylines, OrderCounterPastItsListReadsOnlyTheList) {
 
 // A host's file read and written back with its polylines: the answer rebuilds the drawing.
 TEST(ReEmitPolylines, HostFileReadAndWrittenBack) {
-    k316test::TempDir dir;
-    k316test::WriteBytes(dir.path() / "JWC_TEMP.TXT",
-                         "lg1\r\nly2\r\nlc3\r\nlt4\r\n0 0 1 0\r\npl\r\n1 0 2 0\r\n2 0 3 0\r\n#\r\n"
-                         "ci 5 5 1\r\npl\r\n3 0 4 0\r\nz1\r\n4 0 5 0\r\n#\r\n");
     TJGdata jg;
-    jg.OpenTempFile(dir.File(u"JWC_TEMP.TXT"));
+    jg.OpenTempBytes(
+        "lg1\r\nly2\r\nlc3\r\nlt4\r\n0 0 1 0\r\npl\r\n1 0 2 0\r\n2 0 3 0\r\n#\r\n"
+        "ci 5 5 1\r\npl\r\n3 0 4 0\r\nz1\r\n4 0 5 0\r\n#\r\n");
     ASSERT_EQ(jg.EntN, 6);
     EXPECT_EQ(EntAllp(jg),
               (Lines{u"lg1", u"ly2", u"lc3", u"lt4", u"0 0 1 0", u"ci 5 5 1", u"pl", u"1 0 2 0",

@@ -41,7 +41,7 @@ TEST(TempFile, EncodingComesFromTheByteOrderMark) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TJGdata jg;
-        EXPECT_TRUE(k316test::ReadExchangeBytes(jg, c.bytes));
+        EXPECT_TRUE(k316test::ReadExchangeFile(jg, c.bytes));
         EXPECT_EQ(jg.MojiCode, c.mojiCode);
         ASSERT_EQ(jg.EntTextN, 1);
         EXPECT_EQ(jg.EntText[0].st, c.text);
@@ -50,7 +50,7 @@ TEST(TempFile, EncodingComesFromTheByteOrderMark) {
 
 TEST(TempFile, LinesEndAtCrLfCrAndLf) {
     TJGdata jg;
-    ASSERT_TRUE(k316test::ReadExchangeBytes(jg, "1 0 0 0\r\n2 0 0 0\r3 0 0 0\n\n4 0 0 0"));
+    ASSERT_TRUE(k316test::ReadExchangeFile(jg, "1 0 0 0\r\n2 0 0 0\r3 0 0 0\n\n4 0 0 0"));
     ASSERT_EQ(jg.EntLineN, 4);
     for (int32_t k = 0; k < 4; ++k) {
         EXPECT_EQ(jg.EntLine[static_cast<size_t>(k)].x1, k + 1.0);
@@ -59,11 +59,11 @@ TEST(TempFile, LinesEndAtCrLfCrAndLf) {
 
 TEST(TempFile, ReadingAddsToThePresentState) {
     TJGdata jg;
-    ASSERT_TRUE(k316test::ReadExchangeBytes(jg,
-                                            "\xEF\xBB\xBF"
-                                            "pl\r\n0 0 1 1\r\n"));
+    ASSERT_TRUE(k316test::ReadExchangeFile(jg,
+                                           "\xEF\xBB\xBF"
+                                           "pl\r\n0 0 1 1\r\n"));
     EXPECT_TRUE(jg.MojiCode);
-    ASSERT_TRUE(k316test::ReadExchangeBytes(jg, "0 0 2 2\r\n"));
+    ASSERT_TRUE(k316test::ReadExchangeFile(jg, "0 0 2 2\r\n"));
     EXPECT_FALSE(jg.MojiCode);
     ASSERT_EQ(jg.EntLineN, 2);
     EXPECT_EQ(jg.EntLine[1].CrvNo, 1);  // the polyline of the first file is still open
@@ -72,9 +72,9 @@ TEST(TempFile, ReadingAddsToThePresentState) {
 TEST(TempFile, AMissingFileIsNotRead) {
     TempDir dir;
     TJGdata jg;
-    ASSERT_TRUE(k316test::ReadExchangeBytes(jg,
-                                            "\xEF\xBB\xBF"
-                                            "hk 1\r\n"));
+    ASSERT_TRUE(k316test::ReadExchangeFile(jg,
+                                           "\xEF\xBB\xBF"
+                                           "hk 1\r\n"));
     EXPECT_FALSE(jg.OpenTempFile(dir.File(u"JWC_TEMP.TXT")));
     EXPECT_FALSE(jg.MojiCode);
     EXPECT_EQ(jg.Jikukaku, 1.0);
@@ -122,7 +122,7 @@ TEST(TempFile, AnswerBytes) {
         SCOPED_TRACE(c.what);
         TJGdata jg;
         if (!c.exchange.empty()) {
-            ASSERT_TRUE(k316test::ReadExchangeBytes(jg, c.exchange));
+            ASSERT_TRUE(k316test::ReadExchangeFile(jg, c.exchange));
         }
         for (const auto& line : c.lines) {
             jg.SendMem(line);
@@ -143,9 +143,9 @@ TEST(TempFile, AnAnswerOfManyMegabytesIsWrittenWhole) {
         SCOPED_TRACE(utf8 ? "UTF-8" : "CP932");
         TJGdata jg;
         if (utf8) {
-            ASSERT_TRUE(k316test::ReadExchangeBytes(jg,
-                                                    "\xEF\xBB\xBF"
-                                                    "hk 0\r\n"));
+            ASSERT_TRUE(k316test::ReadExchangeFile(jg,
+                                                   "\xEF\xBB\xBF"
+                                                   "hk 0\r\n"));
         }
         std::string answer = utf8 ? "\xEF\xBB\xBF" : "";
         for (int k = 0; k < 200000; ++k) {
