@@ -4,7 +4,6 @@
 // by chunk and cut afterwards.
 #include <bit>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -164,10 +163,6 @@ bool BreaksAreBytes(TextEncoding encoding) {
                                                internal::SystemAnsiCodePage().BreaksAreOwnBytes()));
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 // The encoding that the byte-order mark at the start of bytes gives, and the mark's length.
 TextEncoding DetectMark(std::string_view bytes, std::size_t& markLength) {
     if (bytes.starts_with("\xEF\xBB\xBF")) {
@@ -262,18 +257,15 @@ std::optional<TextEncoding> ReadTextLines(const std::u16string& path,
 std::optional<TextEncoding> ReadTextLines(
     const std::u16string& path, const std::function<void(std::u16string_view)>& onLine,
     const std::function<void(const ReadProgress&)>& onProgress) {
-    const std::unique_ptr<std::FILE, FileCloser> file(internal::OpenForReading(path));
-    if (!file) {
+    internal::ReadingFile file(path);
+    if (!file.ok()) {
         return std::nullopt;
     }
-    // Chunks are large, so the stream's own buffer would only add a copy.
-    std::setvbuf(file.get(), nullptr, _IONBF, 0);
     const std::unique_ptr<char[]> buffer(new char[kChunkSize]);
-    const ChunkSource source{internal::FileSize(file.get()), [&](std::string_view& chunk) {
-                                 const std::size_t n =
-                                     std::fread(buffer.get(), 1, kChunkSize, file.get());
-                                 chunk = std::string_view(buffer.get(), n);
-                                 return std::ferror(file.get()) == 0;
+    const ChunkSource source{file.Size(), [&](std::string_view& chunk) {
+                                 const auto n = file.Read(buffer.get(), kChunkSize);
+                                 chunk = std::string_view(buffer.get(), n.value_or(0));
+                                 return n.has_value();
                              }};
     return ReadChunks(source, onLine, onProgress);
 }

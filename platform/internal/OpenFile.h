@@ -1,18 +1,32 @@
-// Opening a file for reading and asking its size, the file operations that the portable
-// reading code needs from a backend.
+// A file open for reading, the one file operation that the portable reading code needs from a
+// backend.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <optional>
 #include <string>
 
 namespace platform::internal {
 
-// The file opened for binary reading, or nullptr when it cannot be opened (also for a path
-// that holds U+0000, which no file name can).
-std::FILE* OpenForReading(const std::u16string& path);
+class ReadingFile {
+  public:
+    // Opens the file for reading; ok() tells whether it could be (never for a path that holds
+    // U+0000, which no file name can).
+    explicit ReadingFile(const std::u16string& path);
+    ~ReadingFile();
+    ReadingFile(const ReadingFile&) = delete;
+    ReadingFile& operator=(const ReadingFile&) = delete;
 
-// The size in bytes of the open file, or 0 when the system cannot tell.
-std::uint64_t FileSize(std::FILE* file);
+    bool ok() const;
+    // The file's size in bytes, or 0 when the system cannot tell.
+    std::uint64_t Size() const;
+    // Reads the next bytes into buffer until it is full or the file ends, so that fewer than
+    // size bytes mean the end; nothing when reading fails.
+    std::optional<std::size_t> Read(char* buffer, std::size_t size);
+
+  private:
+    std::intptr_t handle_;  // the backend's descriptor or handle
+};
 
 }  // namespace platform::internal

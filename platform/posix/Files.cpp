@@ -1,15 +1,11 @@
 // Files on a POSIX system: paths are UTF-16 text handed to the system as UTF-8.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdio>
 
 #include "platform/Files.h"
 #include "platform/internal/OpenFile.h"
 #include "platform/internal/TemporaryName.h"
 #include "platform/internal/WriteBlocks.h"
+#include "platform/posix/SystemCalls.h"
 
 namespace platform {
 namespace {
@@ -25,7 +21,7 @@ std::optional<std::string> SystemPath(const std::u16string& path) {
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t n = sys::Write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -52,7 +48,7 @@ class Fd {
     // False when the system reports an error; the descriptor is gone either way (Linux frees
     // it even when close fails, so it is never closed twice).
     bool Close() {
-        const bool closed = fd_ < 0 || ::close(fd_) == 0;
+        const bool closed = fd_ < 0 || sys::Close(fd_) == 0;
         fd_ = -1;
         return closed;
     }
@@ -79,7 +75,7 @@ std::optional<Place> OpenPlace(const std::string& path) {
         return std::nullopt;  // a path that ends in a slash names a folder
     }
     // O_PATH needs no permission on the folder itself: the calls below check their own.
-    Fd fd(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    Fd fd(sys::Open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!fd.ok()) {
         return std::nullopt;
     }
@@ -90,7 +86,7 @@ std::optional<Place> OpenPlace(const std::string& path) {
 Fd CreateTemporary(int folder, std::string& name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = internal::TemporaryName(static_cast<unsigned long>(::getpid()));
-        Fd fd(::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        Fd fd(sys::OpenAt(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (fd.ok() || errno != EEXIST) {
             return fd;
         }
@@ -123,19 +119,19 @@ bool FileExists(const std::u16string& path) {
     struct stat info;
     // Only a regular file: opening a pipe would wait for a writer, and a device such as
     // /dev/zero would never end.
-    return name && ::stat(name->c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return name && sys::Stat(name->c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool RemoveFile(const std::u16string& path) {
     const auto name = SystemPath(path);
     struct stat info;
-    if (!name || ::lstat(name->c_str(), &info) != 0) {
+    if (!name || sys::LStat(name->c_str(), &info) != 0) {
         return false;
     }
     if (IsSpecial(info) || (S_ISREG(info.st_mode) && IsReadOnly(info))) {
         return false;
     }
-    return ::unlink(name->c_str()) == 0;
+    return sys::Unlink(name->c_str()) == 0;
 }
 
 namespace {
@@ -151,13 +147,12 @@ bool ReplaceThroughTemporary(const Place& place, const BlockMaker& blocks) {
     }
     // The data must be on the disk before the rename makes it the target, or a crash could
     // leave an empty file under the target's name.
-    const bool written = WriteBlocksTo(file.get(), blocks) && ::fsync(file.get()) == 0;
+    const bool written = WriteBlocksTo(file.get(), blocks) && sys::Sync(file.get()) == 0;
     const bool closed = file.Close();
-    if (written && closed &&
-        ::renameat(folder, temporary.c_str(), folder, place.name.c_str()) == 0) {
+    if (written && closed && sys::RenameAt(folder, temporary.c_str(), place.name.c_str()) == 0) {
         return true;
     }
-    ::unlinkat(folder, temporary.c_str(), 0);
+    sys::UnlinkAt(folder, temporary.c_str());
     return false;
 }
 
@@ -167,17 +162,17 @@ bool ReplaceThroughTemporary(const Place& place, const BlockMaker& blocks) {
 bool OverwriteInPlace(const Place& place, const BlockMaker& blocks) {
     // Not through a symbolic link, which the rename would have replaced rather than followed;
     // O_NONBLOCK so that a pipe put in the file's place since it was looked at cannot block.
-    Fd file(::openat(place.folder.get(), place.name.c_str(),
-                     O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    Fd file(sys::OpenAt(place.folder.get(), place.name.c_str(),
+                        O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info;
-    if (!file.ok() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!file.ok() || sys::FStat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return false;
     }
     // Cut first: on a full disk the space of the old bytes is what the new ones need.
-    const bool written = ::ftruncate(file.get(), 0) == 0 && WriteBlocksTo(file.get(), blocks) &&
-                         ::fsync(file.get()) == 0;
+    const bool written = sys::Truncate(file.get(), 0) == 0 && WriteBlocksTo(file.get(), blocks) &&
+                         sys::Sync(file.get()) == 0;
     if (!written) {
-        ::ftruncate(file.get(), 0);
+        sys::Truncate(file.get(), 0);
     }
     return file.Close() && written;
 }
@@ -191,7 +186,7 @@ bool ReplaceFileWith(const std::u16string& path, const BlockMaker& blocks) {
         return false;
     }
     struct stat info;
-    const bool exists = ::fstatat(place->folder.get(), place->name.c_str(), &info, 0) == 0;
+    const bool exists = sys::StatAt(place->folder.get(), place->name.c_str(), &info) == 0;
     if (exists && (IsSpecial(info) || IsReadOnly(info))) {
         return false;
     }
@@ -205,17 +200,46 @@ bool ReplaceFile(const std::u16string& path, std::string_view bytes) {
 
 namespace internal {
 
-std::FILE* OpenForReading(const std::u16string& path) {
-    const auto name = SystemPath(path);
-    return name ? std::fopen(name->c_str(), "rb") : nullptr;
+ReadingFile::ReadingFile(const std::u16string& path) : handle_(-1) {
+    if (const auto name = SystemPath(path)) {
+        handle_ = sys::Open(name->c_str(), O_RDONLY | O_CLOEXEC);
+    }
 }
 
-std::uint64_t FileSize(std::FILE* file) {
+ReadingFile::~ReadingFile() {
+    if (ok()) {
+        sys::Close(static_cast<int>(handle_));
+    }
+}
+
+bool ReadingFile::ok() const {
+    return handle_ >= 0;
+}
+
+std::uint64_t ReadingFile::Size() const {
     struct stat info;
-    if (::fstat(::fileno(file), &info) != 0 || info.st_size < 0) {
+    if (sys::FStat(static_cast<int>(handle_), &info) != 0 || info.st_size < 0) {
         return 0;
     }
     return static_cast<std::uint64_t>(info.st_size);
+}
+
+std::optional<std::size_t> ReadingFile::Read(char* buffer, std::size_t size) {
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t n = sys::Read(static_cast<int>(handle_), buffer + filled, size - filled);
+        if (n == 0) {
+            break;
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        filled += static_cast<std::size_t>(n);
+    }
+    return filled;
 }
 
 }  // namespace internal

@@ -1,14 +1,12 @@
 // Files on Windows through the wide-character API, so any file name the system allows works,
 // whatever the ANSI code page.
-#include <io.h>
 #include <windows.h>
-
-#include <cstdio>
 
 #include "platform/Files.h"
 #include "platform/internal/OpenFile.h"
 #include "platform/internal/TemporaryName.h"
 #include "platform/internal/WriteBlocks.h"
+#include "platform/win32/SystemCalls.h"
 
 namespace platform {
 namespace {
@@ -24,12 +22,12 @@ std::optional<std::wstring> ExtendedPath(const std::wstring& path) {
     if (path.starts_with(L"\\\\?\\")) {
         return path;
     }
-    const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    const DWORD needed = sys::FullPath(path.c_str(), 0, nullptr);
     if (needed == 0) {
         return std::nullopt;
     }
     std::wstring full(needed, L'\0');
-    const DWORD length = GetFullPathNameW(path.c_str(), needed, full.data(), nullptr);
+    const DWORD length = sys::FullPath(path.c_str(), needed, full.data());
     if (length == 0 || length >= needed) {
         return std::nullopt;
     }
@@ -75,7 +73,7 @@ class Handle {
     bool ok() const { return h_ != INVALID_HANDLE_VALUE; }
     HANDLE get() const { return h_; }
     bool Close() {
-        const bool closed = !ok() || CloseHandle(h_);
+        const bool closed = !ok() || sys::Close(h_);
         h_ = INVALID_HANDLE_VALUE;
         return closed;
     }
@@ -84,21 +82,27 @@ class Handle {
     HANDLE h_;
 };
 
-// The attributes of the file that path names, following a symbolic link to its target.
-std::optional<DWORD> TargetAttributes(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
+// The attributes of the entry that path names, a symbolic link itself rather than its target.
+std::optional<DWORD> OwnAttributes(const std::wstring& path) {
+    const DWORD attributes = sys::Attributes(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return std::nullopt;
     }
-    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
-        return attributes;
+    return attributes;
+}
+
+// The attributes of the file that path names, whose own attributes are own, following a
+// symbolic link to its target.
+std::optional<DWORD> TargetAttributes(const std::wstring& path, std::optional<DWORD> own) {
+    if (!own || (*own & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        return own;
     }
     // Opening goes through the link; backup semantics lets a folder be opened as well.
-    const Handle target(CreateFileW(path.c_str(), 0,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const Handle target(sys::OpenHandle(FileCall::Query, path.c_str(), 0,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
     BY_HANDLE_FILE_INFORMATION info;
-    if (!target.ok() || !GetFileInformationByHandle(target.get(), &info)) {
+    if (!target.ok() || !sys::Information(target.get(), &info)) {
         return std::nullopt;
     }
     return info.dwFileAttributes;
@@ -109,7 +113,7 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
         const DWORD chunk =
             bytes.size() > (DWORD{1} << 30) ? (DWORD{1} << 30) : static_cast<DWORD>(bytes.size());
         DWORD written = 0;
-        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) {
+        if (!sys::WriteBytes(file, bytes.data(), chunk, &written) || written == 0) {
             return false;
         }
         bytes.remove_prefix(written);
@@ -127,8 +131,8 @@ HANDLE CreateTemporary(const std::u16string& target, std::wstring& name) {
             return INVALID_HANDLE_VALUE;
         }
         name = *path;
-        const HANDLE h = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE h = sys::OpenHandle(FileCall::Create, name.c_str(), GENERIC_WRITE, 0,
+                                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
         if (h != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
             return h;
         }
@@ -148,13 +152,13 @@ bool FileExists(const std::u16string& path) {
     if (!name) {
         return false;
     }
-    const auto attributes = TargetAttributes(*name);
+    const auto attributes = TargetAttributes(*name, OwnAttributes(*name));
     return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 bool RemoveFile(const std::u16string& path) {
     const auto name = SystemPath(path);
-    return name && DeleteFileW(name->c_str());
+    return name && sys::Delete(name->c_str());
 }
 
 namespace {
@@ -170,13 +174,13 @@ bool ReplaceThroughTemporary(const std::u16string& path, const std::wstring& tar
     }
     // The data must be on the disk before the move makes it the target, or a crash could
     // leave an empty file under the target's name.
-    const bool written = WriteBlocksTo(file.get(), blocks) && FlushFileBuffers(file.get());
+    const bool written = WriteBlocksTo(file.get(), blocks) && sys::Flush(file.get());
     const bool closed = file.Close();
     if (written && closed &&
-        MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        sys::Move(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         return true;
     }
-    DeleteFileW(temporary.c_str());
+    sys::Delete(temporary.c_str());
     return false;
 }
 
@@ -184,20 +188,19 @@ bool ReplaceThroughTemporary(const std::u16string& path, const std::wstring& tar
 // opened, so that neither its old bytes nor a part of the new ones can be taken for the new
 // file.
 bool OverwriteInPlace(const std::wstring& target, const BlockMaker& blocks) {
-    Handle file(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle file(sys::OpenHandle(FileCall::Open, target.c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL));
     // A device such as NUL or COM1 answers to a name in any folder; only a file on a disk is
     // written over.
-    if (!file.ok() || GetFileType(file.get()) != FILE_TYPE_DISK) {
+    if (!file.ok() || sys::Type(file.get()) != FILE_TYPE_DISK) {
         return false;
     }
     // Cut first (the file is open at its start): on a full disk the space of the old bytes is
     // what the new ones need.
-    const bool written = SetEndOfFile(file.get()) && WriteBlocksTo(file.get(), blocks) &&
-                         FlushFileBuffers(file.get());
-    if (!written) {
-        SetFilePointer(file.get(), 0, nullptr, FILE_BEGIN);
-        SetEndOfFile(file.get());
+    const bool written =
+        sys::SetEnd(file.get()) && WriteBlocksTo(file.get(), blocks) && sys::Flush(file.get());
+    if (!written && sys::Rewind(file.get())) {
+        sys::SetEnd(file.get());
     }
     return file.Close() && written;
 }
@@ -211,14 +214,14 @@ bool ReplaceFileWith(const std::u16string& path, const BlockMaker& blocks) {
     }
     // Windows refuses to move a file over a read-only one, but Wine does not: asking first
     // makes a read-only target a file that cannot be written on either.
-    const auto attributes = TargetAttributes(*target);
+    const auto own = OwnAttributes(*target);
+    const auto attributes = TargetAttributes(*target, own);
     if (attributes && (*attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         return false;
     }
     // A link is replaced by the move, never written through, as on other systems.
-    const DWORD own = GetFileAttributesW(target->c_str());
-    const bool plainFile = own != INVALID_FILE_ATTRIBUTES &&
-                           (own & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+    const bool plainFile =
+        own && (*own & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
     return ReplaceThroughTemporary(path, *target, blocks) ||
            (plainFile && OverwriteInPlace(*target, blocks));
 }
@@ -229,18 +232,49 @@ bool ReplaceFile(const std::u16string& path, std::string_view bytes) {
 
 namespace internal {
 
-std::FILE* OpenForReading(const std::u16string& path) {
-    const auto name = SystemPath(path);
-    return name ? _wfopen(name->c_str(), L"rb") : nullptr;
+ReadingFile::ReadingFile(const std::u16string& path)
+    : handle_(reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE)) {
+    if (const auto name = SystemPath(path)) {
+        // Others may go on reading and writing it, as with the C library's files.
+        handle_ = reinterpret_cast<std::intptr_t>(sys::OpenHandle(
+            FileCall::Open, name->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN));
+    }
 }
 
-std::uint64_t FileSize(std::FILE* file) {
+ReadingFile::~ReadingFile() {
+    if (ok()) {
+        sys::Close(reinterpret_cast<HANDLE>(handle_));
+    }
+}
+
+bool ReadingFile::ok() const {
+    return reinterpret_cast<HANDLE>(handle_) != INVALID_HANDLE_VALUE;
+}
+
+std::uint64_t ReadingFile::Size() const {
     LARGE_INTEGER size;
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
-    if (handle == INVALID_HANDLE_VALUE || !GetFileSizeEx(handle, &size) || size.QuadPart < 0) {
+    if (!sys::Size(reinterpret_cast<HANDLE>(handle_), &size) || size.QuadPart < 0) {
         return 0;
     }
     return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+std::optional<std::size_t> ReadingFile::Read(char* buffer, std::size_t size) {
+    std::size_t filled = 0;
+    while (filled < size) {
+        const std::size_t left = size - filled;
+        const DWORD chunk = left > (DWORD{1} << 30) ? (DWORD{1} << 30) : static_cast<DWORD>(left);
+        DWORD read = 0;
+        if (!sys::ReadBytes(reinterpret_cast<HANDLE>(handle_), buffer + filled, chunk, &read)) {
+            return std::nullopt;
+        }
+        if (read == 0) {
+            break;  // the end of the file
+        }
+        filled += read;
+    }
+    return filled;
 }
 
 }  // namespace internal
