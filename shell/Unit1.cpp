@@ -4,9 +4,8 @@
 #include <string_view>
 
 #include "helpers/MyFunc.h"
-#include "platform/Files.h"
-#include "platform/TextCodec.h"
 #include "platform/ui/Paths.h"
+#include "shell/PlacementFile.h"
 
 namespace ui = platform::ui;
 
@@ -130,35 +129,25 @@ void TForm1::OpenDatFile() {
     SetTop(kDefaultPlacement.top);
     SetWidth(kDefaultPlacement.width);
     SetHeight(kDefaultPlacement.height);
-    if (!MyFunc::FileThere(DatFile)) {
+    const auto values = ReadPlacement(DatFile);
+    if (!values) {
         return;
     }
-    const auto lines = platform::LoadTextLines(DatFile);
-    if (!lines) {
-        return;
-    }
-    const std::size_t count = lines->size();
+    const std::size_t count = values->size();
     if (count > 0) {
-        SetLeft(MyFunc::StrInt((*lines)[0]));
+        SetLeft((*values)[0]);
     }
     if (count > 1) {
-        SetTop(MyFunc::StrInt((*lines)[1]));
+        SetTop((*values)[1]);
     }
     if (count > 2) {
-        SetWidth(MyFunc::StrInt((*lines)[2]));
+        SetWidth((*values)[2]);
     }
     if (count > 3) {
-        SetHeight(MyFunc::StrInt((*lines)[3]));
+        SetHeight((*values)[3]);
     }
 }
 
 void TForm1::SaveDatFile() {
-    std::string bytes = "\xEF\xBB\xBF";
-    for (const int32_t value : {Left(), Top(), Width(), Height()}) {
-        platform::AppendUtf8(MyFunc::IntStr(value), bytes);
-        bytes += "\r\n";
-    }
-    if (!platform::ReplaceFile(DatFile, bytes) && MyFunc::FileThere(DatFile)) {
-        MyFunc::FileRemove(DatFile);
-    }
+    WritePlacement(DatFile, {Left(), Top(), Width(), Height()});
 }
