@@ -45,12 +45,14 @@ class Fd {
 
     bool ok() const { return fd_ >= 0; }
     int get() const { return fd_; }
-    // False when the system reports an error; the descriptor is gone either way (Linux frees
-    // it even when close fails, so it is never closed twice).
-    bool Close() {
-        const bool closed = fd_ < 0 || sys::Close(fd_) == 0;
+    // The descriptor is gone even when the system reports an error (Linux frees it all the
+    // same), so it is never closed twice. Nothing written is lost by a failed close once a
+    // flush has put it on the disk, and only the flush decides whether a file was written.
+    void Close() {
+        if (fd_ >= 0) {
+            sys::Close(fd_);
+        }
         fd_ = -1;
-        return closed;
     }
 
   private:
@@ -148,8 +150,8 @@ bool ReplaceThroughTemporary(const Place& place, const BlockMaker& blocks) {
     // The data must be on the disk before the rename makes it the target, or a crash could
     // leave an empty file under the target's name.
     const bool written = WriteBlocksTo(file.get(), blocks) && sys::Sync(file.get()) == 0;
-    const bool closed = file.Close();
-    if (written && closed && sys::RenameAt(folder, temporary.c_str(), place.name.c_str()) == 0) {
+    file.Close();
+    if (written && sys::RenameAt(folder, temporary.c_str(), place.name.c_str()) == 0) {
         return true;
     }
     sys::UnlinkAt(folder, temporary.c_str());
@@ -174,7 +176,7 @@ bool OverwriteInPlace(const Place& place, const BlockMaker& blocks) {
     if (!written) {
         sys::Truncate(file.get(), 0);
     }
-    return file.Close() && written;
+    return written;
 }
 
 }  // namespace

@@ -72,10 +72,13 @@ class Handle {
 
     bool ok() const { return h_ != INVALID_HANDLE_VALUE; }
     HANDLE get() const { return h_; }
-    bool Close() {
-        const bool closed = !ok() || sys::Close(h_);
+    // Nothing written is lost by a failed close once a flush has put it on the disk, and only
+    // the flush decides whether a file was written.
+    void Close() {
+        if (ok()) {
+            sys::Close(h_);
+        }
         h_ = INVALID_HANDLE_VALUE;
-        return closed;
     }
 
   private:
@@ -175,9 +178,9 @@ bool ReplaceThroughTemporary(const std::u16string& path, const std::wstring& tar
     // The data must be on the disk before the move makes it the target, or a crash could
     // leave an empty file under the target's name.
     const bool written = WriteBlocksTo(file.get(), blocks) && sys::Flush(file.get());
-    const bool closed = file.Close();
-    if (written && closed &&
-        sys::Move(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    // Closed first: Windows moves no file that is open.
+    file.Close();
+    if (written && sys::Move(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         return true;
     }
     sys::Delete(temporary.c_str());
@@ -202,7 +205,7 @@ bool OverwriteInPlace(const std::wstring& target, const BlockMaker& blocks) {
     if (!written && sys::Rewind(file.get())) {
         sys::SetEnd(file.get());
     }
-    return file.Close() && written;
+    return written;
 }
 
 }  // namespace
