@@ -40,19 +40,37 @@ inline std::optional<FileFault> Failing(FileCall call) {
     return fault == FileFault::ShortTransfer ? std::nullopt : fault;
 }
 
-inline int Open(const char* path, int flags) {
-    if (const auto fault = Failing(FileCall::Open)) {
-        return Refuse(*fault);
+// Repeats call while a signal interrupts it before it has done anything (EINTR), as one may
+// interrupt opening a file on a slow device or cutting a file; the caller would otherwise take
+// the interruption for a file that cannot be written.
+template <class Call>
+int Uninterrupted(Call call) {
+    for (;;) {
+        const int result = call();
+        if (result != -1 || errno != EINTR) {
+            return result;
+        }
     }
-    return ::open(path, flags);
+}
+
+inline int Open(const char* path, int flags) {
+    return Uninterrupted([&] {
+        if (const auto fault = Failing(FileCall::Open)) {
+            return Refuse(*fault);
+        }
+        return ::open(path, flags);
+    });
 }
 
 // Opens name in folder; with O_CREAT in flags the call counts as creating a file.
 inline int OpenAt(int folder, const char* name, int flags, mode_t mode = 0) {
-    if (const auto fault = Failing((flags & O_CREAT) != 0 ? FileCall::Create : FileCall::Open)) {
-        return Refuse(*fault);
-    }
-    return ::openat(folder, name, flags, mode);
+    return Uninterrupted([&] {
+        if (const auto fault =
+                Failing((flags & O_CREAT) != 0 ? FileCall::Create : FileCall::Open)) {
+            return Refuse(*fault);
+        }
+        return ::openat(folder, name, flags, mode);
+    });
 }
 
 inline int Stat(const char* path, struct stat* info) {
@@ -112,10 +130,12 @@ inline int Sync(int fd) {
 }
 
 inline int Truncate(int fd, off_t length) {
-    if (const auto fault = Failing(FileCall::Truncate)) {
-        return Refuse(*fault);
-    }
-    return ::ftruncate(fd, length);
+    return Uninterrupted([&] {
+        if (const auto fault = Failing(FileCall::Truncate)) {
+            return Refuse(*fault);
+        }
+        return ::ftruncate(fd, length);
+    });
 }
 
 // A failed close has closed the descriptor all the same, as Linux does.
