@@ -62,20 +62,17 @@ struct RecordReader {
     static void ReadReferencePoint(TJGdata& jg, const LineFields& f);         // "hp"
     static void ReadEntityReferenceNumber(TJGdata& jg, const LineFields& f);  // "hhp"
 
-    // ReadCircles.cpp.
+    // ReadEntities.cpp: the entity records but the solids.
     static void ReadCircle(TJGdata& jg, const LineFields& f);  // "ci", 4 fields
     static void ReadArc(TJGdata& jg, const LineFields& f);     // "ci", 8 fields or more
 
-    // ReadTexts.cpp and ReadDimensions.cpp: the ten text keywords; "cs" makes a dimension
-    // while one is pending.
+    // The ten text keywords; "cs" makes a dimension while one is pending.
     static void ReadText(TJGdata& jg, const LineFields& f);
     static void ReadDimension(TJGdata& jg, const LineFields& f);
 
-    // ReadPoints.cpp.
     static void ReadPoint(TJGdata& jg, const LineFields& f);  // "pt", 3 fields
     static void ReadMark(TJGdata& jg, const LineFields& f);   // "pt", 6 fields or more
 
-    // ReadBlocks.cpp.
     static void ReadBlock(TJGdata& jg, const LineFields& f);  // "BL"
 
     // ReadSolids.cpp.
@@ -87,7 +84,7 @@ struct RecordReader {
     static void ReadSolidO(TJGdata& jg, const LineFields& f);            // "so"
     static void ReadSolidG(TJGdata& jg, const LineFields& f);            // "sg"
 
-    // ReadLines.cpp: any line of exactly four fields that no other record took.
+    // ReadEntities.cpp: any line of exactly four fields that no other record took.
     static void ReadCoordinateLine(TJGdata& jg, const LineFields& f);
 
   private:
