@@ -76,15 +76,8 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
     if (!AllFinite({ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4})) {
         return;
     }
-    const double x[4] = {ax1, ax2, ax3, ax4};
-    const double y[4] = {ay1, ay2, ay3, ay4};
-    const int dropped = DroppedCorner(kAdderTolerance, x, y);
-    if (dropped == kEveryCornerDropped) {
-        return;
-    }
-    if (dropped != kNoCornerDropped) {
-        const auto [a, b, c] = OtherCorners(dropped);
-        A_Solid3(x[a], y[a], x[b], y[b], x[c], y[c]);
+    const auto triangle = [this](auto... corners) { A_Solid3(corners...); };
+    if (!QuadrilateralIsWhole(kAdderTolerance, ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4, triangle)) {
         return;
     }
     TJwwEntSld4 e = NewEntity<TJwwEntSld4>(*this);

@@ -49,15 +49,8 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
     if (!AllFinite({x1, y1, x2, y2, x3, y3, x4, y4})) {
         return;
     }
-    const double x[4] = {x1, x2, x3, x4};
-    const double y[4] = {y1, y2, y3, y4};
-    const int dropped = DroppedCorner(kCommandTolerance, x, y);
-    if (dropped == kEveryCornerDropped) {
-        return;
-    }
-    if (dropped != kNoCornerDropped) {
-        const auto [a, b, c] = OtherCorners(dropped);
-        S_Solid3(x[a], y[a], x[b], y[b], x[c], y[c]);
+    const auto triangle = [this](auto... corners) { S_Solid3(corners...); };
+    if (!QuadrilateralIsWhole(kCommandTolerance, x1, y1, x2, y2, x3, y3, x4, y4, triangle)) {
         return;
     }
     SendMem(KeywordFloats(u"sl ", {x1, y1, x2, y2, x3, y3, x4, y4}));

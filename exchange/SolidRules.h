@@ -35,36 +35,34 @@ inline bool RingIsDegenerate(const Tolerance& t, double r, double h, double ri) 
     return ArcSolidIsDegenerate(t, r, h) || !t.InnerRadiusFits(ri, r);
 }
 
-// What is left of a quadrilateral solid with corners 0..3 when corners coincide. The pairs are
-// tested in the order 0-1, 0-2, 0-3, 1-2, 1-3, 2-3 and the first that coincides decides: two
-// neighbouring corners leave the triangle without the later one, two opposite corners leave
-// nothing.
-inline constexpr int kNoCornerDropped = -1;
-inline constexpr int kEveryCornerDropped = 4;
-inline int DroppedCorner(const Tolerance& t, const double (&x)[4], const double (&y)[4]) {
-    struct Pair {
-        int a, b, dropped;
+// Whether a quadrilateral solid with corners 1..4 keeps all four; when it does not, the
+// triangle that is left, if any, is handed to triangle (six numbers, as S_Solid3 takes them).
+// The pairs of corners are tested in the order 1-2, 1-3, 1-4, 2-3, 2-4, 3-4 and the first that
+// coincides decides: two neighbouring corners leave the triangle of the other three, in their
+// order; two opposite corners leave nothing.
+template <class Triangle>
+bool QuadrilateralIsWhole(const Tolerance& t, double x1, double y1, double x2, double y2, double x3,
+                          double y3, double x4, double y4, Triangle triangle) {
+    const double x[4] = {x1, x2, x3, x4};
+    const double y[4] = {y1, y2, y3, y4};
+    struct Case {
+        int a, b;                 // the coinciding corners, from 0
+        bool triangleLeft;        // whether they were neighbours
+        std::array<int, 3> left;  // the corners of the triangle left
     };
-    static constexpr Pair kPairs[] = {{0, 1, 1}, {0, 2, kEveryCornerDropped}, {0, 3, 3},
-                                      {1, 2, 2}, {1, 3, kEveryCornerDropped}, {2, 3, 3}};
-    for (const Pair& p : kPairs) {
-        if (t.Coincide(x[p.a], y[p.a], x[p.b], y[p.b])) {
-            return p.dropped;
+    static constexpr Case kCases[] = {{0, 1, true, {0, 2, 3}}, {0, 2, false, {}},
+                                      {0, 3, true, {0, 1, 2}}, {1, 2, true, {0, 1, 3}},
+                                      {1, 3, false, {}},       {2, 3, true, {0, 1, 2}}};
+    for (const Case& c : kCases) {
+        if (t.Coincide(x[c.a], y[c.a], x[c.b], y[c.b])) {
+            if (c.triangleLeft) {
+                const auto [p, q, r] = c.left;
+                triangle(x[p], y[p], x[q], y[q], x[r], y[r]);
+            }
+            return false;
         }
     }
-    return kNoCornerDropped;
-}
-
-// The three corners other than the dropped one, in their order.
-inline std::array<int, 3> OtherCorners(int dropped) {
-    std::array<int, 3> kept{};
-    size_t n = 0;
-    for (int k = 0; k < 4; ++k) {
-        if (k != dropped) {
-            kept[n++] = k;
-        }
-    }
-    return kept;
+    return true;
 }
 
 }  // namespace DazIvuve
