@@ -6,7 +6,6 @@
 
 #include "exchange/CommandLine.h"
 #include "exchange/EntityStore.h"
-#include "exchange/LineSplitter.h"
 
 namespace DazIvuve {
 
@@ -22,7 +21,7 @@ void Release(std::vector<T>& list) {
 
 }  // namespace
 
-TJGdata::TJGdata() : splitter_(std::make_unique<LineSplitter>()) {
+TJGdata::TJGdata() {
     DataInit();
 }
 

@@ -125,12 +125,6 @@ void RemoveFailedAnswer(const std::u16string& fn) {
 
 }  // namespace
 
-void TJGdata::ReadTempLine(std::u16string_view line) {
-    if (splitter_->Split(line)) {
-        RecordReader::Dispatch(*this, splitter_->fields());
-    }
-}
-
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
     return OpenTempFile(fn, TReadThreads::One);
 }

@@ -207,7 +207,6 @@ enum class TReadThreads : int32_t {
     Two,  // a second thread reads, decodes and splits the lines; the calling thread applies them
 };
 
-class LineSplitter;
 struct RecordReader;
 
 class TJGdata {
@@ -602,9 +601,6 @@ class TJGdata {
     // S_EntAllp or S_PLine the failure goes on to them instead (they take back all they wrote).
     void OutOfMemory();
 
-    // Interprets one line of the exchange file: splits it into fields and applies it as the
-    // first record of the recognition table that takes it.
-    void ReadTempLine(std::u16string_view line);
     // Fills the text kind, text code, sizes, colour and font of a new text from the working
     // state: a text of kind 1..10 takes its sizes and colour from Mojisyu, any other kind the
     // free size, so its colour never comes from w_Col.
@@ -637,8 +633,6 @@ class TJGdata {
     void S_EntSldO(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol);
     void S_EntSldG(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol);
 
-    // Reused between lines, so that splitting a line allocates nothing once warm.
-    std::unique_ptr<LineSplitter> splitter_;
     // While S_EntAll, S_EntAllp or S_PLine run: the commands they call pass a memory failure
     // on to them.
     bool passOnMemoryFailure_ = false;
