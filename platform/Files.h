@@ -12,12 +12,6 @@
 
 #include "platform/TextCodec.h"
 
-// <windows.h> defines ReplaceFile as a macro for its own ReplaceFileW, which would rename ours
-// wherever both are included; code that wants the system's function names ReplaceFileW.
-#ifdef ReplaceFile
-#undef ReplaceFile
-#endif
-
 namespace platform {
 
 // True when a file (not a folder) of that name exists, following symbolic links. Devices,
@@ -78,11 +72,11 @@ using BlockMaker = std::function<void(const BlockWriter& write)>;
 // stays. A read-only target and a device, pipe or socket under the target's name count as
 // files that cannot be written: they are left as they are, on every system. A file made anew
 // has the default permissions, not the old file's.
-bool ReplaceFile(const std::u16string& path, std::string_view bytes);
+bool ReplaceFileBytes(const std::u16string& path, std::string_view bytes);
 
-// As ReplaceFile, with the bytes made block by block, so that a large file is never held whole.
-// blocks runs once for the temporary file and once more for a write in place. Should it raise,
-// the file counts as one that could not be written.
+// As ReplaceFileBytes, with the bytes made block by block, so that a large file is never held
+// whole. blocks runs once for the temporary file and once more for a write in place. Should it
+// raise, the file counts as one that could not be written.
 bool ReplaceFileWith(const std::u16string& path, const BlockMaker& blocks);
 
 }  // namespace platform

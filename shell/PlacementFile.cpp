@@ -27,7 +27,7 @@ void WritePlacement(const std::u16string& path, const std::vector<int32_t>& valu
         platform::AppendUtf8(MyFunc::IntStr(value), bytes);
         bytes += "\r\n";
     }
-    if (!platform::ReplaceFile(path, bytes) && MyFunc::FileThere(path)) {
+    if (!platform::ReplaceFileBytes(path, bytes) && MyFunc::FileThere(path)) {
         MyFunc::FileRemove(path);
     }
 }

@@ -196,7 +196,7 @@ bool ReplaceFileWith(const std::u16string& path, const BlockMaker& blocks) {
            (exists && S_ISREG(info.st_mode) && OverwriteInPlace(*place, blocks));
 }
 
-bool ReplaceFile(const std::u16string& path, std::string_view bytes) {
+bool ReplaceFileBytes(const std::u16string& path, std::string_view bytes) {
     return ReplaceFileWith(path, [bytes](const BlockWriter& write) { write(bytes); });
 }
 

@@ -10,7 +10,7 @@ namespace platform::ui {
 bool Memo::SaveToFile(const std::u16string& path) const {
     std::string bytes = "\xEF\xBB\xBF";
     AppendUtf8(Text(), bytes);
-    return ReplaceFile(path, bytes);
+    return ReplaceFileBytes(path, bytes);
 }
 
 }  // namespace platform::ui

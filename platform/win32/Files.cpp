@@ -229,7 +229,7 @@ bool ReplaceFileWith(const std::u16string& path, const BlockMaker& blocks) {
            (plainFile && OverwriteInPlace(*target, blocks));
 }
 
-bool ReplaceFile(const std::u16string& path, std::string_view bytes) {
+bool ReplaceFileBytes(const std::u16string& path, std::string_view bytes) {
     return ReplaceFileWith(path, [bytes](const BlockWriter& write) { write(bytes); });
 }
 

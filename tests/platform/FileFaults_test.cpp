@@ -30,7 +30,7 @@ TEST(FileFaults, AReadOnlyFileIsNeitherReplacedNorDeleted) {
     WriteBytes(dir.path() / "JWC_TEMP.TXT", "host");
     MakeReadOnly(dir.path() / "JWC_TEMP.TXT");
     EXPECT_TRUE(platform::FileExists(dir.File(u"JWC_TEMP.TXT")));
-    EXPECT_FALSE(platform::ReplaceFile(dir.File(u"JWC_TEMP.TXT"), "answer"));
+    EXPECT_FALSE(platform::ReplaceFileBytes(dir.File(u"JWC_TEMP.TXT"), "answer"));
     EXPECT_FALSE(platform::RemoveFile(dir.File(u"JWC_TEMP.TXT")));
     EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT"), "host");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
@@ -42,7 +42,7 @@ TEST(FileFaults, AFileWithAnyWriteBitIsReplacedAndDeleted) {
     WriteBytes(dir.path() / "JWC_TEMP.TXT", "host");
     fs::permissions(dir.path() / "JWC_TEMP.TXT", fs::perms::owner_read | fs::perms::owner_write,
                     fs::perm_options::replace);
-    EXPECT_TRUE(platform::ReplaceFile(dir.File(u"JWC_TEMP.TXT"), "answer"));
+    EXPECT_TRUE(platform::ReplaceFileBytes(dir.File(u"JWC_TEMP.TXT"), "answer"));
     EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT"), "answer");
     EXPECT_TRUE(platform::RemoveFile(dir.File(u"JWC_TEMP.TXT")));
     EXPECT_FALSE(fs::exists(dir.path() / "JWC_TEMP.TXT"));
@@ -53,7 +53,7 @@ TEST(FileFaults, APipeIsNeitherReplacedNorDeleted) {
     TempDir dir;
     const fs::path pipe = dir.path() / "JWC_TEMP.TXT";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
-    EXPECT_FALSE(platform::ReplaceFile(dir.File(u"JWC_TEMP.TXT"), "answer"));
+    EXPECT_FALSE(platform::ReplaceFileBytes(dir.File(u"JWC_TEMP.TXT"), "answer"));
     EXPECT_FALSE(platform::RemoveFile(dir.File(u"JWC_TEMP.TXT")));
     EXPECT_TRUE(fs::is_fifo(pipe));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);

@@ -66,47 +66,47 @@ TEST(RemoveFile, RemovesAFileAndReportsFailures) {
     EXPECT_FALSE(platform::RemoveFile(u""));
 }
 
-TEST(ReplaceFile, WritesExactlyTheBytes) {
+TEST(ReplaceFileBytes, WritesExactlyTheBytes) {
     const std::string cases[] = {"", "hq\r\n", std::string("\xEF\xBB\xBF\0\r\n\xFF", 7),
                                  std::string(3'000'000, 'x')};
     for (const auto& bytes : cases) {
         TempDir dir;
-        ASSERT_TRUE(platform::ReplaceFile(dir.File(u"JWC_TEMP.TXT"), bytes));
+        ASSERT_TRUE(platform::ReplaceFileBytes(dir.File(u"JWC_TEMP.TXT"), bytes));
         EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT"), bytes);
         EXPECT_EQ(Names(dir.path()), std::set<fs::path>{"JWC_TEMP.TXT"}) << "stray file";
     }
 }
 
-TEST(ReplaceFile, ReplacesAnExistingFile) {
+TEST(ReplaceFileBytes, ReplacesAnExistingFile) {
     TempDir dir;
     WriteBytes(dir.path() / "JWC_TEMP.TXT", "a longer content than the answer\r\n");
-    ASSERT_TRUE(platform::ReplaceFile(dir.File(u"JWC_TEMP.TXT"), "hq\r\n"));
+    ASSERT_TRUE(platform::ReplaceFileBytes(dir.File(u"JWC_TEMP.TXT"), "hq\r\n"));
     EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT"), "hq\r\n");
     EXPECT_EQ(Names(dir.path()), std::set<fs::path>{"JWC_TEMP.TXT"});
 }
 
-TEST(ReplaceFile, TakesNamesOutsideTheAnsiCodePage) {
+TEST(ReplaceFileBytes, TakesNamesOutsideTheAnsiCodePage) {
     TempDir dir;
     const std::u16string name = u"\u7B54\u00E9\U0001F600.txt";
-    ASSERT_TRUE(platform::ReplaceFile(dir.File(name), "x"));
+    ASSERT_TRUE(platform::ReplaceFileBytes(dir.File(name), "x"));
     EXPECT_TRUE(platform::FileExists(dir.File(name)));
     EXPECT_EQ(ReadBytes(dir.path() / fs::path(name)), "x");
 }
 
-TEST(ReplaceFile, FailsWithoutLeavingAnything) {
+TEST(ReplaceFileBytes, FailsWithoutLeavingAnything) {
     TempDir dir;
-    EXPECT_FALSE(platform::ReplaceFile(dir.File(u"no-folder/JWC_TEMP.TXT"), "hq\r\n"));
+    EXPECT_FALSE(platform::ReplaceFileBytes(dir.File(u"no-folder/JWC_TEMP.TXT"), "hq\r\n"));
     EXPECT_TRUE(Names(dir.path()).empty());
 
     fs::create_directory(dir.path() / "JWC_TEMP.TXT");
     WriteBytes(dir.path() / "JWC_TEMP.TXT" / "inside.txt", "kept");
-    EXPECT_FALSE(platform::ReplaceFile(dir.File(u"JWC_TEMP.TXT"), "hq\r\n"));
+    EXPECT_FALSE(platform::ReplaceFileBytes(dir.File(u"JWC_TEMP.TXT"), "hq\r\n"));
     EXPECT_TRUE(fs::is_directory(dir.path() / "JWC_TEMP.TXT"));
     EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT" / "inside.txt"), "kept");
     EXPECT_EQ(Names(dir.path()), std::set<fs::path>{"JWC_TEMP.TXT"}) << "temporary file left";
 
-    EXPECT_FALSE(platform::ReplaceFile(u"", "hq\r\n"));
-    EXPECT_FALSE(platform::ReplaceFile(dir.File(u"x") + kNulInName, "hq\r\n"));
+    EXPECT_FALSE(platform::ReplaceFileBytes(u"", "hq\r\n"));
+    EXPECT_FALSE(platform::ReplaceFileBytes(dir.File(u"x") + kNulInName, "hq\r\n"));
     EXPECT_EQ(Names(dir.path()), std::set<fs::path>{"JWC_TEMP.TXT"});
 }
 

@@ -45,7 +45,7 @@ TEST(ReadAhead, FinishLeavesTheFileFreeToBeReplaced) {
 
     ahead.Finish();
 
-    EXPECT_TRUE(platform::ReplaceFile(path, "answer"));
+    EXPECT_TRUE(platform::ReplaceFileBytes(path, "answer"));
     EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT"), "answer");
     EXPECT_EQ(ahead.Take(path), nullptr);
     ahead.Finish();
