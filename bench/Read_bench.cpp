@@ -1,7 +1,8 @@
 // Reading generated host exchange files: the floor (the bytes read in 1 MiB chunks and their
-// line breaks counted) against OpenTempFile on the same file, on one thread and on two. Every
-// file named with --input=PATH gets three benchmarks: Floor/<name>, OpenTempFile/<name> and
-// OpenTempFileTwo/<name>; the last one is timed by the clock, since two threads work.
+// line breaks counted) against OpenTempFile on the same file, on one thread and on two, and on
+// one thread with a read observer. Every file named with --input=PATH gets four benchmarks:
+// Floor/<name>, OpenTempFile/<name>, OpenTempFileTwo/<name> (timed by the clock, since two
+// threads work) and OpenTempFileObserved/<name>.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -24,13 +25,23 @@ void Floor(benchmark::State& state, const std::string& path, uint64_t bytes) {
     k316bench::ReportCounters(state, bytes, lines);
 }
 
+// Counts the findings, as a tool that reports them at the end would.
+struct CountingObserver : DazIvuve::TReadObserver {
+    void OnFinding(const DazIvuve::TReadFinding&) override { ++findings; }
+    int64_t findings = 0;
+};
+
 void OpenTempFile(benchmark::State& state, const std::string& path, uint64_t bytes, uint64_t lines,
-                  DazIvuve::TReadThreads threads) {
+                  DazIvuve::TReadThreads threads, bool observed) {
     const std::u16string name = platform::Decode(path, platform::TextEncoding::Utf8);
     k316bench::ResetPeakMemory();
     int32_t entities = 0;
+    CountingObserver observer;
     for (auto _ : state) {
         auto jg = std::make_unique<DazIvuve::TJGdata>();
+        if (observed) {
+            jg->SetReadObserver(&observer);
+        }
         jg->OpenTempFile(name, threads);
         entities = jg->EntN;
         benchmark::DoNotOptimize(entities);
@@ -57,12 +68,15 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Floor/" + name).c_str(), Floor, path, bytes)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("OpenTempFile/" + name).c_str(), OpenTempFile, path, bytes,
-                                     lines, DazIvuve::TReadThreads::One)
+                                     lines, DazIvuve::TReadThreads::One, false)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("OpenTempFileTwo/" + name).c_str(), OpenTempFile, path, bytes,
-                                     lines, DazIvuve::TReadThreads::Two)
+                                     lines, DazIvuve::TReadThreads::Two, false)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+        benchmark::RegisterBenchmark(("OpenTempFileObserved/" + name).c_str(), OpenTempFile, path,
+                                     bytes, lines, DazIvuve::TReadThreads::One, true)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

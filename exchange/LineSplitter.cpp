@@ -109,6 +109,17 @@ int32_t SplitPlain(std::u16string_view line, LineFields& fields) {
     return i + 1;
 }
 
+// True when the rest of a line after the 400th field holds what would have made a field: a
+// unit other than a separator, a control character or a double quote.
+bool DropsAField(std::u16string_view rest) {
+    for (const char16_t c : rest) {
+        if (c > u' ' && c != u'"') {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool LineSplitter::Split(std::u16string_view line) {
@@ -117,11 +128,17 @@ bool LineSplitter::Split(std::u16string_view line) {
         fields_.field[static_cast<size_t>(k)] = {};
     }
     fields_.count = 0;
+    cut_ = false;
     if (line.empty()) {
         return false;
     }
     if (const int32_t plain = SplitPlain(line, fields_); plain >= 0) {
         fields_.count = plain;
+        if (plain == kMaxFields) {
+            const std::u16string_view last = fields_[kMaxFields - 1];
+            cut_ = DropsAField(
+                line.substr(static_cast<size_t>(last.data() + last.size() - line.data())));
+        }
         return plain > 0;
     }
     // A line never grows when split, so the buffer holds it whole and the views stay valid.
@@ -161,6 +178,7 @@ bool LineSplitter::Split(std::u16string_view line) {
                 if (++i == kMaxFields) {
                     // The rest of the line would be fields 401 and on: dropped.
                     fields_.count = kMaxFields;
+                    cut_ = DropsAField(line.substr(pos));
                     return true;
                 }
             }

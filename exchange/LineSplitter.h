@@ -31,10 +31,13 @@ class LineSplitter {
     // nothing but separators, control characters or a lone quote. Allocates nothing once warm.
     bool Split(std::u16string_view line);
     const LineFields& fields() const { return fields_; }
+    // True when the last Split dropped something after the 400th field.
+    bool cut() const { return cut_; }
 
   private:
     std::u16string buffer_;
     LineFields fields_;
+    bool cut_ = false;
 };
 
 }  // namespace DazIvuve

@@ -31,13 +31,18 @@ constexpr std::size_t kBatchUnits = std::size_t{1} << 19;
 struct Batch {
     std::u16string text;            // the units of the fields, one field after another
     std::vector<FieldSpan> fields;  // where each field lies in text
-    std::vector<int32_t> counts;    // the field count of each line
+    // The field count of each line handed on; a negative entry -k stands for k lines before
+    // the next one that were ignored, so that the calling thread counts lines as the file has
+    // them.
+    std::vector<int32_t> counts;
+    std::vector<int64_t> cutLines;  // the lines whose fields after the 400th were dropped
     std::optional<platform::ReadProgress> progress;  // heard after the lines
 
     void Clear() {
         text.clear();
         fields.clear();
         counts.clear();
+        cutLines.clear();
         progress.reset();
     }
 };
@@ -141,10 +146,21 @@ void ReadAndSplit(const LineSource& source, BatchQueue& queue) {
     try {
         LineSplitter splitter;
         Batch* batch = queue.TakeFree();
+        int64_t number = 0;
+        int32_t ignored = 0;  // lines ignored since the last one handed on
         const auto result = source(
             [&](std::u16string_view line) {
+                ++number;
                 if (!splitter.Split(line)) {
+                    ++ignored;
                     return;
+                }
+                if (ignored > 0) {
+                    batch->counts.push_back(-ignored);
+                    ignored = 0;
+                }
+                if (splitter.cut()) {
+                    batch->cutLines.push_back(number);
                 }
                 const LineFields& f = splitter.fields();
                 batch->counts.push_back(f.count);
@@ -174,13 +190,16 @@ void ReadAndSplit(const LineSource& source, BatchQueue& queue) {
 }
 
 std::optional<platform::TextEncoding> ReadFieldsOnOneThread(
-    const LineSource& source, const std::function<void(const LineFields&)>& apply,
+    const LineSource& source, const ApplyFields& apply,
     const std::function<void(const platform::ReadProgress&)>& onProgress) {
     LineSplitter splitter;
+    LineFacts facts;
     return source(
         [&](std::u16string_view line) {
+            ++facts.number;
             if (splitter.Split(line)) {
-                apply(splitter.fields());
+                facts.cut = splitter.cut();
+                apply(splitter.fields(), facts);
             }
         },
         onProgress);
@@ -203,8 +222,7 @@ LineSource MemoryLines(std::string_view bytes) {
 }
 
 std::optional<platform::TextEncoding> ReadFields(
-    const LineSource& source, TReadThreads threads,
-    const std::function<void(const LineFields&)>& apply,
+    const LineSource& source, TReadThreads threads, const ApplyFields& apply,
     const std::function<void(const platform::ReadProgress&)>& onProgress) {
     if (threads == TReadThreads::One) {
         return ReadFieldsOnOneThread(source, apply, onProgress);
@@ -227,11 +245,21 @@ std::optional<platform::TextEncoding> ReadFields(
     } join{queue, helper};
 
     LineFields fields;
+    LineFacts facts;
     int32_t shown = 0;  // fields of the previous line still set in fields
     while (Batch* const batch = queue.TakeReady()) {
         const std::u16string_view text = batch->text;
         std::size_t next = 0;
+        std::size_t nextCut = 0;
         for (const int32_t count : batch->counts) {
+            if (count < 0) {
+                facts.number -= count;
+                continue;
+            }
+            ++facts.number;
+            facts.cut =
+                nextCut < batch->cutLines.size() && batch->cutLines[nextCut] == facts.number;
+            nextCut += facts.cut ? 1 : 0;
             for (int32_t k = 0; k < count; ++k, ++next) {
                 const FieldSpan span = batch->fields[next];
                 fields.field[static_cast<std::size_t>(k)] = text.substr(span.start, span.length);
@@ -240,7 +268,7 @@ std::optional<platform::TextEncoding> ReadFields(
                 fields.field[static_cast<std::size_t>(k)] = {};
             }
             fields.count = shown = count;
-            apply(fields);
+            apply(fields, facts);
         }
         if (batch->progress) {
             onProgress(*batch->progress);

@@ -4,6 +4,7 @@
 // and fields are the same either way.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,15 +30,22 @@ LineSource FileLines(const std::u16string& path);
 // read.
 LineSource MemoryLines(std::string_view bytes);
 
+// Where a line handed to apply came from.
+struct LineFacts {
+    int64_t number = 0;  // its line in the text, from 1, empty lines counted
+    bool cut = false;    // fields after the 400th were dropped
+};
+
+using ApplyFields = std::function<void(const LineFields&, const LineFacts&)>;
+
 // Reads the lines of source and hands the fields of every line that LineSplitter::Split does
-// not ignore to apply, in the text's order, on the calling thread; onProgress hears how far the
-// read has come after the lines of each chunk, as with platform::ReadTextLines. Returns the
-// encoding, or nothing when the text cannot be read (apply has then seen the lines before the
-// fault). An exception of either thread ends the read and is thrown here. When no second thread
-// can be started, the calling thread does all the work.
+// not ignore to apply, with where the line came from, in the text's order, on the calling
+// thread; onProgress hears how far the read has come after the lines of each chunk, as with
+// platform::ReadTextLines. Returns the encoding, or nothing when the text cannot be read (apply
+// has then seen the lines before the fault). An exception of either thread ends the read and is
+// thrown here. When no second thread can be started, the calling thread does all the work.
 std::optional<platform::TextEncoding> ReadFields(
-    const LineSource& source, TReadThreads threads,
-    const std::function<void(const LineFields&)>& apply,
+    const LineSource& source, TReadThreads threads, const ApplyFields& apply,
     const std::function<void(const platform::ReadProgress&)>& onProgress);
 
 }  // namespace DazIvuve

@@ -3,6 +3,7 @@
 // matches but whose count does not passes the line on, which is how "ci", "pt" and "sl" are
 // told apart by their field counts and how a keyword line of exactly four fields ends as a
 // coordinate line. Where one keyword begins with another, the longer one comes first.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -10,28 +11,11 @@
 #include <string_view>
 
 #include "exchange/RecordReader.h"
+#include "exchange/RecordTable.h"
 
 namespace DazIvuve {
 
 namespace {
-
-enum class KeywordTest {
-    Equal,       // field 0 is one of the keywords
-    BeginsWith,  // field 0 starts with the keyword; the rest is the record's glued value
-    None,        // any field 0
-};
-
-enum class CountTest { Any, Exactly, AtLeast };
-
-using ReadRecord = void (*)(TJGdata&, const LineFields&);
-
-struct RecordRow {
-    std::array<std::u16string_view, 10> keywords;  // unused entries stay empty
-    KeywordTest test;
-    CountTest count;
-    int32_t n;
-    ReadRecord read;
-};
 
 using R = RecordReader;
 using K = KeywordTest;
@@ -156,13 +140,32 @@ bool KeywordHolds(const RecordRow& row, std::u16string_view keyword) {
 
 }  // namespace
 
-void RecordReader::Dispatch(TJGdata& jg, const LineFields& f) {
+const RecordRow* FindRecord(const LineFields& f) {
     for (uint64_t rows = kRowsByFirstUnit.For(f[0]); rows != 0; rows &= rows - 1) {
         const RecordRow& row = kRecords[std::countr_zero(rows)];
         if (CountHolds(row, f.count) && KeywordHolds(row, f[0])) {
-            row.read(jg, f);
-            return;
+            return &row;
         }
+    }
+    return nullptr;
+}
+
+KeywordForms FormsOf(std::u16string_view keyword) {
+    KeywordForms forms;
+    for (const RecordRow& row : kRecords) {
+        if (row.test == KeywordTest::None || !KeywordHolds(row, keyword)) {
+            continue;
+        }
+        const int32_t fewest = row.count == CountTest::Any ? 0 : row.n;
+        forms.fewest = forms.known ? std::min(forms.fewest, fewest) : fewest;
+        forms.known = true;
+    }
+    return forms;
+}
+
+void RecordReader::Dispatch(TJGdata& jg, const LineFields& f) {
+    if (const RecordRow* row = FindRecord(f)) {
+        row->read(jg, f);
     }
 }
 

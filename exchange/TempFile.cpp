@@ -9,6 +9,7 @@
 #include "exchange/EntityStore.h"
 #include "exchange/LineSplitter.h"
 #include "exchange/ReadPipeline.h"
+#include "exchange/ReadReport.h"
 #include "exchange/RecordReader.h"
 #include "helpers/MyFunc.h"
 #include "platform/Files.h"
@@ -54,11 +55,26 @@ void ReserveForRest(TJGdata& jg, const platform::ReadProgress& progress) {
 // Reads the lines of source into jg, adding to its present state; MojiCode tells whether they
 // were UTF-8. Lines are streamed, so a text that fails part way leaves the lines before the
 // fault read; MojiCode then stays false.
-bool ReadExchange(TJGdata& jg, const LineSource& source, TReadThreads threads) {
+bool ReadExchange(TJGdata& jg, const LineSource& source, TReadThreads threads,
+                  TReadObserver* observer) {
     jg.MojiCode = false;
-    const auto encoding = ReadFields(
-        source, threads, [&jg](const LineFields& f) { RecordReader::Dispatch(jg, f); },
-        [&jg](const platform::ReadProgress& progress) { ReserveForRest(jg, progress); });
+    std::optional<platform::TextEncoding> encoding;
+    if (observer == nullptr) {
+        encoding = ReadFields(
+            source, threads,
+            [&jg](const LineFields& f, const LineFacts&) { RecordReader::Dispatch(jg, f); },
+            [&jg](const platform::ReadProgress& progress) { ReserveForRest(jg, progress); });
+    } else {
+        ReadReport report(jg, *observer);
+        encoding = ReadFields(
+            source, threads,
+            [&report](const LineFields& f, const LineFacts& facts) { report.Line(f, facts); },
+            [&jg, observer](const platform::ReadProgress& progress) {
+                ReserveForRest(jg, progress);
+                observer->OnProgress(progress.bytesRead, progress.fileBytes);
+            });
+        report.End();
+    }
     if (!encoding) {
         return false;
     }
@@ -134,7 +150,7 @@ bool TJGdata::OpenTempFile(const std::u16string& fn, TReadThreads threads) try {
     if (!MyFunc::FileThere(fn)) {
         return false;
     }
-    return ReadExchange(*this, FileLines(fn), threads);
+    return ReadExchange(*this, FileLines(fn), threads, observer_);
 } catch (const std::bad_alloc&) {
     // As for a file that fails part way: what the lines before set stays, MojiCode stays false.
     return false;
@@ -145,9 +161,13 @@ bool TJGdata::OpenTempBytes(std::string_view bytes) {
 }
 
 bool TJGdata::OpenTempBytes(std::string_view bytes, TReadThreads threads) try {
-    return ReadExchange(*this, MemoryLines(bytes), threads);
+    return ReadExchange(*this, MemoryLines(bytes), threads, observer_);
 } catch (const std::bad_alloc&) {
     return false;
+}
+
+void TJGdata::SetReadObserver(TReadObserver* observer) {
+    observer_ = observer;
 }
 
 bool TJGdata::SaveTempFile(const std::u16string& fn) try {

@@ -3,7 +3,8 @@
 // UTF-16BE; without one they are read in the ANSI code page), prepared for writing, written back
 // with and without polylines, and the answer made and read again. Some inputs are also read
 // from a file and on two threads, which must give the same object, and their answer written
-// to a file, which must hold the same bytes.
+// to a file, which must hold the same bytes. Every input is also read with a read observer,
+// which must give the same object and name lines in the file's order.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -55,6 +56,17 @@ void CheckSameAsFileAndTwoThreads(const DazIvuve::TJGdata& jg, std::string_view 
         "two threads read another drawing than one: " + k316test::DrawingDifference(two, jg));
 }
 
+// Hears every finding and checks that it names a line of the bytes, in their order; only the
+// groups still open at the end name the earlier line that opened them.
+struct Observer : DazIvuve::TReadObserver {
+    void OnFinding(const DazIvuve::TReadFinding& f) override {
+        const bool atEnd = f.reason == DazIvuve::TReadReason::OpenAtEnd;
+        FUZZ_CHECK(f.line >= 1 && (atEnd || f.line >= last), "a finding names a line out of order");
+        last = atEnd ? last : f.line;
+    }
+    int64_t last = 1;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -62,6 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DazIvuve::TJGdata jg;
     FUZZ_CHECK(jg.OpenTempBytes(bytes), "the host's bytes were not read");
     k316fuzz::CheckLists(jg);
+    Observer observer;
+    DazIvuve::TJGdata observed;
+    observed.SetReadObserver(&observer);
+    FUZZ_CHECK(observed.OpenTempBytes(bytes), "the host's bytes were not read with an observer");
+    FUZZ_CHECK(
+        k316test::DrawingDifference(observed, jg).empty(),
+        "an observer changed the drawing read: " + k316test::DrawingDifference(observed, jg));
     // A file and a thread cost far more than the rest of the round: some inputs only.
     const bool sampled = k316fuzz::Sampled(bytes, kFileAndThreadsOneIn);
     if (sampled) {

@@ -43,6 +43,8 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/ReadObserver.h"
+
 namespace DazIvuve {
 
 // Attributes common to every entity.
@@ -366,6 +368,10 @@ class TJGdata {
     // Buffers the comment line "h#" followed by s, each line break of s (CR LF, lone CR, lone
     // LF) replaced by one blank, as the text commands do.
     void S_Comment(std::u16string_view s);
+    // Makes the reads that follow tell observer what they pass over or read otherwise than
+    // written (ReadObserver.h); null, the default, reads silently. The observer is not owned
+    // and must outlive the reads. What a read stores is the same either way.
+    void SetReadObserver(TReadObserver* observer);
 
     // ---- Attribute commands --------------------------------------------------------------
     // Each writes its line only when its value differs from the one it last wrote or its
@@ -600,6 +606,7 @@ class TJGdata {
     // it: the operation ends there, having written and stored nothing. Inside S_EntAll,
     // S_EntAllp or S_PLine the failure goes on to them instead (they take back all they wrote).
     void OutOfMemory();
+    friend class ReadReport;
 
     // Fills the text kind, text code, sizes, colour and font of a new text from the working
     // state: a text of kind 1..10 takes its sizes and colour from Mojisyu, any other kind the
@@ -636,6 +643,7 @@ class TJGdata {
     // While S_EntAll, S_EntAllp or S_PLine run: the commands they call pass a memory failure
     // on to them.
     bool passOnMemoryFailure_ = false;
+    TReadObserver* observer_ = nullptr;
 };
 
 }  // namespace DazIvuve

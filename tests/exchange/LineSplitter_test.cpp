@@ -159,26 +159,39 @@ TEST(LineSplitter, SplitsLinesOfEveryShapeByTheRules) {
     }
 }
 
+// cut() tells whether something after the 400th field was dropped; a control character at the
+// start takes the line through the splitting that drops it, with the same fields.
 TEST(LineSplitter, KeepsTheFirst400Fields) {
     struct Case {
         int fields;
         bool trailingBlank;
         int32_t count;
         std::u16string last;
+        bool cut;
     };
     const Case cases[] = {
-        {399, false, 399, u"398"}, {399, true, 400, u""},     {400, false, 400, u"399"},
-        {400, true, 400, u"399"},  {450, false, 400, u"399"},
+        {399, false, 399, u"398", false}, {399, true, 400, u"", false},
+        {400, false, 400, u"399", false}, {400, true, 400, u"399", false},
+        {401, false, 400, u"399", true},  {450, false, 400, u"399", true},
     };
     LineSplitter s;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.fields << (c.trailingBlank ? " + blank" : ""));
-        const std::u16string line = Numbered(c.fields, c.trailingBlank);
-        ASSERT_TRUE(s.Split(line));
-        EXPECT_EQ(s.fields().count, c.count);
-        EXPECT_EQ(s.fields()[c.count - 1], c.last);
-        EXPECT_EQ(s.fields()[0], u"0");
+    for (const bool control : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.fields << (c.trailingBlank ? " + blank" : "")
+                                            << (control ? ", control first" : ""));
+            std::u16string line = Numbered(c.fields, c.trailingBlank);
+            if (control) {
+                line.insert(line.begin(), u'\x01');
+            }
+            ASSERT_TRUE(s.Split(line));
+            EXPECT_EQ(s.fields().count, c.count);
+            EXPECT_EQ(s.fields()[c.count - 1], c.last);
+            EXPECT_EQ(s.fields()[0], u"0");
+            EXPECT_EQ(s.cut(), c.cut);
+        }
     }
+    ASSERT_TRUE(s.Split(u"0"));
+    EXPECT_FALSE(s.cut());
 }
 
 }  // namespace

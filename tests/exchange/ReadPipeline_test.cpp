@@ -24,13 +24,17 @@ using DazIvuve::LineFields;
 using k316test::TempDir;
 using k316test::WriteBytes;
 
-// Everything a read hands over, in order: each line's fields and each progress.
+// Everything a read hands over, in order: each line's number, whether it was cut, its fields,
+// and each progress.
 struct ReadLog {
     std::u16string events;
     std::optional<platform::TextEncoding> result;
 
-    void Fields(const LineFields& f) {
+    void Fields(const LineFields& f, int64_t number, bool cut) {
+        const std::string digits = std::to_string(number);
         events += u'L';
+        events.append(digits.begin(), digits.end());
+        events += cut ? u"<cut>" : u"";
         for (int32_t k = 0; k < f.count; ++k) {
             events += u'|';
             events += f[k];
@@ -56,11 +60,13 @@ struct ReadLog {
 ReadLog OnOneThread(const std::u16string& path) {
     ReadLog log;
     DazIvuve::LineSplitter splitter;
+    int64_t number = 0;
     log.result = platform::ReadTextLines(
         path,
         [&](std::u16string_view line) {
+            ++number;
             if (splitter.Split(line)) {
-                log.Fields(splitter.fields());
+                log.Fields(splitter.fields(), number, splitter.cut());
             }
         },
         [&](const platform::ReadProgress& p) { log.Progress(p); });
@@ -70,7 +76,10 @@ ReadLog OnOneThread(const std::u16string& path) {
 ReadLog Through(const DazIvuve::LineSource& source, DazIvuve::TReadThreads threads) {
     ReadLog log;
     log.result = DazIvuve::ReadFields(
-        source, threads, [&](const LineFields& f) { log.Fields(f); },
+        source, threads,
+        [&](const LineFields& f, const DazIvuve::LineFacts& facts) {
+            log.Fields(f, facts.number, facts.cut);
+        },
         [&](const platform::ReadProgress& p) { log.Progress(p); });
     return log;
 }
@@ -79,6 +88,17 @@ TEST(ReadPipeline, HandsOverWhatOneThreadReads) {
     std::u16string manyLines;
     for (int i = 0; i < 120000; ++i) {
         manyLines += i % 7 == 0 ? u"ch 1 2 3 0 \"テキスト = \t x\r\n" : u"1.5 -2.25 3e2 4\n";
+    }
+    // Runs of empty lines across batches, and lines cut at the 400th field.
+    std::string gapsAndCuts = "\xEF\xBB\xBF";
+    for (int i = 0; i < 90000; ++i) {
+        gapsAndCuts += i % 5 == 0 ? "\r\n\n\r \r\n" : "1 2 3 4\r\n";
+        if (i % 9000 == 0) {
+            for (int k = 0; k < 401; ++k) {
+                gapsAndCuts += "hrgb ";
+            }
+            gapsAndCuts += "\r\n";
+        }
     }
     struct Case {
         const char* what;
@@ -95,6 +115,7 @@ TEST(ReadPipeline, HandsOverWhatOneThreadReads) {
         {"a generated drawing of many chunks in CP932",
          k316test::GeneratedDrawing(3500000, k316bench::GenEncoding::AnsiWithoutMark)},
         {"UTF-16 of many chunks", k316test::Utf16File(manyLines, false)},
+        {"empty lines and cut lines over many chunks", gapsAndCuts},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,7 +149,8 @@ TEST(ReadPipeline, AFileThatCannotBeOpenedGivesNothing) {
     int lines = 0;
     const auto result = DazIvuve::ReadFields(
         DazIvuve::FileLines(dir.File(u"JWC_TEMP.TXT")), DazIvuve::TReadThreads::Two,
-        [&](const LineFields&) { ++lines; }, [](const platform::ReadProgress&) {});
+        [&](const LineFields&, const DazIvuve::LineFacts&) { ++lines; },
+        [](const platform::ReadProgress&) {});
 
     EXPECT_FALSE(result.has_value());
     EXPECT_EQ(lines, 0);
@@ -143,7 +165,7 @@ TEST(ReadPipeline, AnExceptionOfTheCallingThreadEndsTheRead) {
 
     EXPECT_THROW(DazIvuve::ReadFields(
                      DazIvuve::FileLines(dir.File(u"JWC_TEMP.TXT")), DazIvuve::TReadThreads::Two,
-                     [&](const LineFields&) {
+                     [&](const LineFields&, const DazIvuve::LineFacts&) {
                          if (++lines == 1000) {
                              throw std::runtime_error("stop");
                          }

@@ -1,0 +1,43 @@
+// The recognition table of the exchange file's records, for the reader and its report.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "exchange/LineSplitter.h"
+
+namespace DazIvuve {
+
+class TJGdata;
+
+enum class KeywordTest {
+    Equal,       // field 0 is one of the keywords
+    BeginsWith,  // field 0 starts with the keyword; the rest is the record's glued value
+    None,        // any field 0
+};
+
+enum class CountTest { Any, Exactly, AtLeast };
+
+using ReadRecord = void (*)(TJGdata&, const LineFields&);
+
+struct RecordRow {
+    std::array<std::u16string_view, 10> keywords;  // unused entries stay empty
+    KeywordTest test;
+    CountTest count;
+    int32_t n;
+    ReadRecord read;
+};
+
+// The first row of the table that takes the fields, or null when none does.
+const RecordRow* FindRecord(const LineFields& f);
+
+// What the table offers a keyword that no row took with its field count: whether any row's
+// keyword test holds for it, and the fewest fields that such a row takes.
+struct KeywordForms {
+    bool known = false;
+    int32_t fewest = 0;
+};
+KeywordForms FormsOf(std::u16string_view keyword);
+
+}  // namespace DazIvuve

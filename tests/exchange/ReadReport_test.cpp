@@ -1,0 +1,254 @@
+// The read report: each defect of a host file is reported once, with the line counted as the
+// host counts lines and the same on one thread and on two; what the reader stores is the same
+// with an observer and without one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exchange/DazIvuve.h"
+#include "exchange/FieldNumbers.h"
+#include "helpers/MyFunc.h"
+#include "platform/TextCodec.h"
+#include "tests/exchange/ExchangeFile.h"
+#include "tests/support/DrawingDiff.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using DazIvuve::TReadFinding;
+using DazIvuve::TReadThreads;
+
+// Findings as "line keyword: reason [field]".
+class Findings : public DazIvuve::TReadObserver {
+  public:
+    void OnFinding(const TReadFinding& f) override {
+        std::string text = std::to_string(f.line) + " " + platform::EncodeUtf8(f.keyword) + ": " +
+                           std::string(DazIvuve::ReadReasonText(f.reason));
+        if (f.field >= 0) {
+            text += " [" + std::to_string(f.field) + "]";
+        }
+        all.push_back(std::move(text));
+    }
+    void OnProgress(uint64_t bytesRead, uint64_t fileBytes) override {
+        lastProgress = {bytesRead, fileBytes};
+    }
+    std::vector<std::string> all;
+    std::pair<uint64_t, uint64_t> lastProgress{};
+};
+
+std::string Repeat(std::string_view word, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) {
+        out += word;
+    }
+    return out;
+}
+
+struct ReportCase {
+    const char* what;
+    std::string text;  // UTF-8 with its mark; lines as written
+    std::vector<std::string> findings;
+};
+
+const std::vector<ReportCase> kCases = {
+    {"a sound file", "hk 0\r\nlg1 2\r\nlc3\r\nci 0 0 5\r\n1 2 3 4\r\n", {}},
+    {"unknown keyword", "hk 0\r\nzz 1 2\r\n", {"2 zz: unknown keyword"}},
+    {"upper case is no keyword", "HK 1.5\r\n", {"1 HK: unknown keyword"}},
+    {"too few fields", "ci 1 2\r\n", {"1 ci: too few fields"}},
+    {"a trailing blank makes a circle an unknown form",
+     "ci 1 2 3 \r\n",
+     {"1 ci: wrong field count"}},
+    {"a point of four fields reads as a line",
+     "pt 1 2 3\r\n",
+     {"1 pt: read as a line of four numbers"}},
+    {"a line that ends in a blank reads an empty field",
+     "1 2 3 \r\n",
+     {"1 : not a number, read as 0 [3]"}},
+    {"not a number",
+     "ci 10 abc 5\r\nhk 1,5\r\n",
+     {"1 ci: not a number, read as 0 [2]", "2 hk: not a number, read as 0 [1]"}},
+    {"beyond the largest Double",
+     "hk 1e999\r\nhk 1e308\r\nhk 1e-999\r\n",
+     {"1 hk: number too large, read as 0 [1]"}},
+    {"beyond the Integer range",
+     "pt 1 2 3 45 99999999999\r\n",
+     {"1 pt: number too large, read as 0 [5]"}},
+    {"layer digits",
+     "lgG\r\nlg\r\nlgA 2\r\nly3 x\r\n",
+     {"1 lg: out of range, replaced by 0 [0]", "2 lg: out of range, replaced by 0 [0]",
+      "4 ly: not a number, read as 0 [1]"}},
+    {"text codes",
+     "cc9\r\ncc\r\ncc8\r\n",
+     {"1 cc: out of range, replaced by 0 [0]", "2 cc: out of range, replaced by 0 [0]"}},
+    {"reference points",
+     "hp100 1 2\r\nhp5ln 1 x\r\n",
+     {"1 hp: out of range, not stored [0]", "2 hp: not a number, read as 0 [2]"}},
+    {"colours",
+     "lc42\r\nlc10 99999999\r\nlc10 abc\r\nlc3 abc\r\nlcx\r\npn0\r\nlc116\r\n",
+     {"1 lc: outside the host's numbering, kept [0]",
+      "2 lc: outside the host's numbering, kept [1]", "3 lc: not a number, read as 0 [1]",
+      "5 lc: not a number, read as 0 [0]", "5 lc: outside the host's numbering, kept [0]",
+      "6 pn: outside the host's numbering, kept [0]"}},
+    {"line types, widths and text kinds",
+     "lt10\r\nlt31\r\nlw40000\r\ncn11\r\ncn0 3 x 0 2\r\n",
+     {"1 lt: outside the host's numbering, kept [0]",
+      "3 lw: outside the host's numbering, kept [0]",
+      "4 cn: outside the host's numbering, kept [0]", "5 cn: not a number, read as 0 [2]"}},
+    {"degenerate entities",
+     "ci 5 5 0\r\n1 1 1 1\r\nch 0 0 0 0 \"x\r\npt 1 1\r\nsl 0 0 1 0 1 0\r\n",
+     {"1 ci: degenerate, not written back", "2 : degenerate, not written back",
+      "3 ch: degenerate, not written back", "5 sl: corners coincide, fewer corners kept"}},
+    {"a dimension whose line has no length",
+     "msg\r\n1 1 1 1\r\ncs 0 0 1 0 \"0\r\n",
+     {"3 cs: degenerate, not written back"}},
+    {"colour table past its 356 entries",
+     "hrgb" + Repeat(" 1", 357) + "\r\n",
+     {"1 hrgb: out of range, not stored [357]"}},
+    {"fields past the 400th",
+     "hrgb" + Repeat(" 1", 402) + "\r\n",
+     {"1 hrgb: out of range, not stored [357]", "1 hrgb: fields after the 400th dropped [400]"}},
+    {"a polyline open at the end",
+     "pl\r\n0 0 1 0\r\n1 0 1 1\r\n",
+     {"1 pl: still open at the end of the file"}},
+    {"a dimension open at the end",
+     "hk 0\r\nmsg\r\n0 0 1 0\r\n",
+     {"2 msg: still open at the end of the file"}},
+    {"lines as the host counts them",
+     "\r\n\n\r \r\n\"\r\nzz\rzy\nzx",
+     {"6 zz: unknown keyword", "7 zy: unknown keyword", "8 zx: unknown keyword"}},
+};
+
+std::vector<std::string> Report(std::string_view bytes, TReadThreads threads) {
+    Findings findings;
+    DazIvuve::TJGdata jg;
+    jg.SetReadObserver(&findings);
+    k316test::TempDir dir;
+    k316test::WriteBytes(dir.path() / "JWC_TEMP.TXT", bytes);
+    EXPECT_TRUE(jg.OpenTempFile(dir.File(u"JWC_TEMP.TXT"), threads));
+    return findings.all;
+}
+
+TEST(ReadReport, ReportsEachDefectOnceOnOneThreadAndOnTwo) {
+    for (const ReportCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = "\xEF\xBB\xBF" + c.text;
+        EXPECT_EQ(Report(bytes, TReadThreads::One), c.findings);
+        EXPECT_EQ(Report(bytes, TReadThreads::Two), c.findings);
+    }
+}
+
+// Many lines over many batches of the two-thread read: the line numbers stay those of the file.
+TEST(ReadReport, CountsLinesOfLargeFilesOnTwoThreadsAsOnOne) {
+    std::string bytes = "\xEF\xBB\xBF";
+    std::vector<std::string> expected;
+    int line = 0;
+    for (int i = 0; i < 200000; ++i) {
+        bytes += i % 3 == 0 ? "\r\n" : (i % 3 == 1 ? "1 2 3 4\n" : "ch 0 0 1 0 \"text\r");
+        ++line;
+        if (i % 20011 == 0) {
+            bytes += "zz\r\n";
+            expected.push_back(std::to_string(++line) + " zz: unknown keyword");
+        }
+    }
+    EXPECT_EQ(Report(bytes, TReadThreads::One), expected);
+    EXPECT_EQ(Report(bytes, TReadThreads::Two), expected);
+}
+
+std::string Fixture(const char* name) {
+    std::string bytes = k316test::ReadBytes(std::filesystem::path(K316_FIXTURES) / name);
+    EXPECT_GT(bytes.size(), 500u) << name;
+    return bytes;
+}
+
+// The drawing itself and its answer written back, with and without an observer, on one thread
+// and on two.
+TEST(ReadReport, StoresTheSameDrawingWithAndWithoutAnObserver) {
+    std::string defects = "\xEF\xBB\xBF";
+    for (const ReportCase& c : kCases) {
+        defects += c.text + "\r\n";
+    }
+    const std::string files[] = {Fixture("floor-plan-cp932.txt"), Fixture("site-plan-utf8.txt"),
+                                 defects};
+    for (const std::string& bytes : files) {
+        std::vector<std::unique_ptr<DazIvuve::TJGdata>> drawings;
+        for (const bool observed : {false, true}) {
+            for (const TReadThreads threads : {TReadThreads::One, TReadThreads::Two}) {
+                Findings findings;
+                auto read = std::make_unique<DazIvuve::TJGdata>();
+                DazIvuve::TJGdata& jg = *read;
+                if (observed) {
+                    jg.SetReadObserver(&findings);
+                }
+                k316test::TempDir dir;
+                k316test::WriteBytes(dir.path() / "JWC_TEMP.TXT", bytes);
+                ASSERT_TRUE(jg.OpenTempFile(dir.File(u"JWC_TEMP.TXT"), threads));
+                jg.S_Init();
+                jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
+                jg.SetReadObserver(nullptr);
+                drawings.push_back(std::move(read));
+                if (observed) {
+                    EXPECT_EQ(findings.lastProgress.first, bytes.size());
+                    EXPECT_EQ(findings.lastProgress.second, bytes.size());
+                }
+            }
+        }
+        for (const auto& d : drawings) {
+            EXPECT_EQ(k316test::DrawingDifference(*d, *drawings.front()), "");
+        }
+    }
+}
+
+TEST(ReadReport, TheFixturesHaveNoFindings) {
+    for (const char* name : {"floor-plan-cp932.txt", "site-plan-utf8.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Report(Fixture(name), TReadThreads::One), std::vector<std::string>{});
+    }
+}
+
+// The checks of the report tell a number from what reads as 0 exactly as the reader converts.
+TEST(ReadReport, TellsNumbersFromWhatReadsAsZero) {
+    using DazIvuve::FieldNumber;
+    struct Case {
+        std::u16string_view field;
+        FieldNumber asFloat;
+        FieldNumber asInt;
+    };
+    const FieldNumber ok = FieldNumber::Valid, nan = FieldNumber::NotANumber,
+                      big = FieldNumber::TooLarge;
+    const Case cases[] = {
+        {u"0", ok, ok},          {u"-0", ok, ok},          {u"  +00", ok, ok},
+        {u"", nan, nan},         {u" ", nan, nan},         {u"0 ", nan, nan},
+        {u"1.5", ok, nan},       {u".5", ok, nan},         {u"5.", ok, nan},
+        {u".", nan, nan},        {u"1e5", ok, nan},        {u"1e", nan, nan},
+        {u"0e99999", ok, nan},   {u"1e-999", ok, nan},     {u"1e308", ok, nan},
+        {u"1.8e308", big, nan},  {u"1e999", big, nan},     {u"$FF", nan, ok},
+        {u"0x", nan, nan},       {u"0x0", nan, ok},        {u"$123456789", nan, big},
+        {u"2147483647", ok, ok}, {u"-2147483648", ok, ok}, {u"2147483648", ok, big},
+        {u"1,5", nan, nan},      {u"inf", nan, nan},       {u"１", nan, nan},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(platform::EncodeUtf8(c.field));
+        EXPECT_EQ(DazIvuve::CheckFloatField(c.field), c.asFloat);
+        EXPECT_EQ(DazIvuve::CheckIntField(c.field), c.asInt);
+        // Whatever the check calls no number reads as 0.
+        if (c.asFloat != ok) {
+            EXPECT_EQ(MyFunc::StrFloat(c.field), 0.0);
+        }
+        if (c.asInt != ok) {
+            EXPECT_EQ(MyFunc::StrInt(c.field), 0);
+        }
+    }
+}
+
+TEST(ReadReport, ReasonsHaveStableTexts) {
+    EXPECT_EQ(DazIvuve::ReadReasonText(DazIvuve::TReadReason::UnknownKeyword), "unknown keyword");
+    EXPECT_EQ(DazIvuve::ReadReasonText(DazIvuve::TReadReason::OpenAtEnd),
+              "still open at the end of the file");
+    EXPECT_EQ(DazIvuve::ReadReasonText(static_cast<DazIvuve::TReadReason>(99)), "unknown reason");
+}
+
+}  // namespace
