@@ -53,17 +53,7 @@ bool HostLineType(int32_t ltp) {
 
 // The glued Integer of "lc", "lt", "lw", "cn" and "pn": reported when it is no Integer.
 void CheckGluedInt(ReadReport& r) {
-    const std::u16string_view glued = r.fields()[0].substr(kKeywordLength);
-    switch (CheckIntField(glued)) {
-        case FieldNumber::Valid:
-            return;
-        case FieldNumber::NotANumber:
-            r.Report(TReadReason::NotANumber, 0);
-            return;
-        case FieldNumber::TooLarge:
-            r.Report(TReadReason::NumberTooLarge, 0);
-            return;
-    }
+    r.CheckNumber(0, r.fields()[0].substr(kKeywordLength), CheckIntField);
 }
 
 // The hexadecimal digit after "lg" or "ly": a missing or other character gives 0.
@@ -223,32 +213,30 @@ void ReadReport::Report(TReadReason reason, int32_t field) {
 }
 
 void ReadReport::CheckFloats(int32_t from, int32_t to) {
-    for (int32_t k = from; k <= std::min(to, fields_->count - 1); ++k) {
-        switch (CheckFloatField((*fields_)[k])) {
-            case FieldNumber::Valid:
-                break;
-            case FieldNumber::NotANumber:
-                Report(TReadReason::NotANumber, k);
-                break;
-            case FieldNumber::TooLarge:
-                Report(TReadReason::NumberTooLarge, k);
-                break;
-        }
-    }
+    CheckNumbers(from, to, CheckFloatField);
 }
 
 void ReadReport::CheckInts(int32_t from, int32_t to) {
+    CheckNumbers(from, to, CheckIntField);
+}
+
+void ReadReport::CheckNumbers(int32_t from, int32_t to, FieldNumber (*check)(std::u16string_view)) {
     for (int32_t k = from; k <= std::min(to, fields_->count - 1); ++k) {
-        switch (CheckIntField((*fields_)[k])) {
-            case FieldNumber::Valid:
-                break;
-            case FieldNumber::NotANumber:
-                Report(TReadReason::NotANumber, k);
-                break;
-            case FieldNumber::TooLarge:
-                Report(TReadReason::NumberTooLarge, k);
-                break;
-        }
+        CheckNumber(k, (*fields_)[k], check);
+    }
+}
+
+void ReadReport::CheckNumber(int32_t field, std::u16string_view text,
+                             FieldNumber (*check)(std::u16string_view)) {
+    switch (check(text)) {
+        case FieldNumber::Valid:
+            return;
+        case FieldNumber::NotANumber:
+            Report(TReadReason::NotANumber, field);
+            return;
+        case FieldNumber::TooLarge:
+            Report(TReadReason::NumberTooLarge, field);
+            return;
     }
 }
 
