@@ -122,22 +122,29 @@ const std::vector<ReportCase> kCases = {
      {"6 zz: unknown keyword", "7 zy: unknown keyword", "8 zx: unknown keyword"}},
 };
 
-std::vector<std::string> Report(std::string_view bytes, TReadThreads threads) {
+// The findings of reading bytes from a file, or from memory when inMemory.
+std::vector<std::string> Report(std::string_view bytes, TReadThreads threads,
+                                bool inMemory = false) {
     Findings findings;
     DazIvuve::TJGdata jg;
     jg.SetReadObserver(&findings);
+    if (inMemory) {
+        EXPECT_TRUE(jg.OpenTempBytes(bytes, threads));
+        return findings.all;
+    }
     k316test::TempDir dir;
     k316test::WriteBytes(dir.path() / "JWC_TEMP.TXT", bytes);
     EXPECT_TRUE(jg.OpenTempFile(dir.File(u"JWC_TEMP.TXT"), threads));
     return findings.all;
 }
 
-TEST(ReadReport, ReportsEachDefectOnceOnOneThreadAndOnTwo) {
+TEST(ReadReport, ReportsEachDefectOnceOnOneThreadOnTwoAndFromMemory) {
     for (const ReportCase& c : kCases) {
         SCOPED_TRACE(c.what);
         const std::string bytes = "\xEF\xBB\xBF" + c.text;
         EXPECT_EQ(Report(bytes, TReadThreads::One), c.findings);
         EXPECT_EQ(Report(bytes, TReadThreads::Two), c.findings);
+        EXPECT_EQ(Report(bytes, TReadThreads::One, true), c.findings);
     }
 }
 
