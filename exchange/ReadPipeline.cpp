@@ -35,14 +35,14 @@ struct Batch {
     // the next one that were ignored, so that the calling thread counts lines as the file has
     // them.
     std::vector<int32_t> counts;
-    std::vector<int64_t> cutLines;  // the lines whose fields after the 400th were dropped
+    std::vector<LineFacts> marked;  // the lines that were cut or held invalid bytes
     std::optional<platform::ReadProgress> progress;  // heard after the lines
 
     void Clear() {
         text.clear();
         fields.clear();
         counts.clear();
-        cutLines.clear();
+        marked.clear();
         progress.reset();
     }
 };
@@ -146,21 +146,24 @@ void ReadAndSplit(const LineSource& source, BatchQueue& queue) {
     try {
         LineSplitter splitter;
         Batch* batch = queue.TakeFree();
-        int64_t number = 0;
+        LineFacts facts;
         int32_t ignored = 0;  // lines ignored since the last one handed on
         const auto result = source(
             [&](std::u16string_view line) {
-                ++number;
-                if (!splitter.Split(line)) {
+                ++facts.number;
+                const bool split = splitter.Split(line);
+                facts.cut = splitter.cut();
+                if (split && (facts.cut || facts.invalid)) {
+                    batch->marked.push_back(facts);
+                }
+                facts.invalid = false;
+                if (!split) {
                     ++ignored;
                     return;
                 }
                 if (ignored > 0) {
                     batch->counts.push_back(-ignored);
                     ignored = 0;
-                }
-                if (splitter.cut()) {
-                    batch->cutLines.push_back(number);
                 }
                 const LineFields& f = splitter.fields();
                 batch->counts.push_back(f.count);
@@ -177,7 +180,8 @@ void ReadAndSplit(const LineSource& source, BatchQueue& queue) {
                 batch->progress = progress;
                 queue.Hand(batch);
                 batch = queue.TakeFree();
-            });
+            },
+            [&] { facts.invalid = true; });
         // The last line of a file that does not end with a line break comes after the last
         // progress.
         queue.Hand(batch);
@@ -201,23 +205,26 @@ std::optional<platform::TextEncoding> ReadFieldsOnOneThread(
                 facts.cut = splitter.cut();
                 apply(splitter.fields(), facts);
             }
+            facts.invalid = false;
         },
-        onProgress);
+        onProgress, [&] { facts.invalid = true; });
 }
 
 }  // namespace
 
 LineSource FileLines(const std::u16string& path) {
     return [&path](const std::function<void(std::u16string_view)>& onLine,
-                   const std::function<void(const platform::ReadProgress&)>& onProgress) {
-        return platform::ReadTextLines(path, onLine, onProgress);
+                   const std::function<void(const platform::ReadProgress&)>& onProgress,
+                   const std::function<void()>& onInvalid) {
+        return platform::ReadTextLines(path, onLine, onProgress, onInvalid);
     };
 }
 
 LineSource MemoryLines(std::string_view bytes) {
     return [bytes](const std::function<void(std::u16string_view)>& onLine,
-                   const std::function<void(const platform::ReadProgress&)>& onProgress) {
-        return std::optional(platform::ReadTextLinesInMemory(bytes, onLine, onProgress));
+                   const std::function<void(const platform::ReadProgress&)>& onProgress,
+                   const std::function<void()>& onInvalid) {
+        return std::optional(platform::ReadTextLinesInMemory(bytes, onLine, onProgress, onInvalid));
     };
 }
 
@@ -250,16 +257,19 @@ std::optional<platform::TextEncoding> ReadFields(
     while (Batch* const batch = queue.TakeReady()) {
         const std::u16string_view text = batch->text;
         std::size_t next = 0;
-        std::size_t nextCut = 0;
+        std::size_t nextMarked = 0;
         for (const int32_t count : batch->counts) {
             if (count < 0) {
                 facts.number -= count;
                 continue;
             }
             ++facts.number;
-            facts.cut =
-                nextCut < batch->cutLines.size() && batch->cutLines[nextCut] == facts.number;
-            nextCut += facts.cut ? 1 : 0;
+            if (nextMarked < batch->marked.size() &&
+                batch->marked[nextMarked].number == facts.number) {
+                facts = batch->marked[nextMarked++];
+            } else {
+                facts.cut = facts.invalid = false;
+            }
             for (int32_t k = 0; k < count; ++k, ++next) {
                 const FieldSpan span = batch->fields[next];
                 fields.field[static_cast<std::size_t>(k)] = text.substr(span.start, span.length);

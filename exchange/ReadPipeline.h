@@ -17,12 +17,14 @@
 
 namespace DazIvuve {
 
-// A text to read as lines: hands every line to onLine and how far the read has come to
-// onProgress, as platform::ReadTextLines does, and returns the encoding, or nothing when the
-// text cannot be read. It may be called on another thread than the one that made it.
+// A text to read as lines: hands every line to onLine, how far the read has come to onProgress
+// and a line's invalid bytes to onInvalid, as platform::ReadTextLines does, and returns the
+// encoding, or nothing when the text cannot be read. It may be called on another thread than
+// the one that made it.
 using LineSource = std::function<std::optional<platform::TextEncoding>(
     const std::function<void(std::u16string_view)>& onLine,
-    const std::function<void(const platform::ReadProgress&)>& onProgress)>;
+    const std::function<void(const platform::ReadProgress&)>& onProgress,
+    const std::function<void()>& onInvalid)>;
 
 // The lines of the file at path; path must outlive the read.
 LineSource FileLines(const std::u16string& path);
@@ -32,8 +34,9 @@ LineSource MemoryLines(std::string_view bytes);
 
 // Where a line handed to apply came from.
 struct LineFacts {
-    int64_t number = 0;  // its line in the text, from 1, empty lines counted
-    bool cut = false;    // fields after the 400th were dropped
+    int64_t number = 0;    // its line in the text, from 1, empty lines counted
+    bool cut = false;      // fields after the 400th were dropped
+    bool invalid = false;  // it holds U+FFFD read from bytes that are no character
 };
 
 using ApplyFields = std::function<void(const LineFields&, const LineFacts&)>;

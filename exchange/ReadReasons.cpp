@@ -22,6 +22,7 @@ constexpr std::array<std::string_view, kReadReasonCount> kTexts = {
     "corners coincide, fewer corners kept",
     "fields after the 400th dropped",
     "still open at the end of the file",
+    "invalid bytes, read as U+FFFD",
 };
 
 }  // namespace

@@ -245,6 +245,9 @@ void ReadReport::Line(const LineFields& f, const LineFacts& facts) {
     line_ = facts.number;
     const RecordRow* const row = FindRecord(f);
     keyword_ = KeywordOf(row, f);
+    if (facts.invalid) {
+        Report(TReadReason::InvalidBytes);
+    }
     if (row == nullptr) {
         const KeywordForms forms = FormsOf(f[0]);
         Report(!forms.known             ? TReadReason::UnknownKeyword

@@ -40,6 +40,7 @@ char16_t* DecodeAnsiTo(const AnsiCodePage& codePage, std::string_view in, Pendin
                 ++i;
             } else {
                 *w++ = kReplacement;
+                ++pending.replaced;
                 if (trail >= 0x80) {
                     ++i;
                 }
@@ -67,6 +68,7 @@ char16_t* DecodeAnsiTo(const AnsiCodePage& codePage, std::string_view in, Pendin
             lead = b;
         } else {
             *w++ = kReplacement;
+            ++pending.replaced;
             ++i;
         }
     }

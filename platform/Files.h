@@ -52,6 +52,18 @@ TextEncoding ReadTextLinesInMemory(std::string_view bytes,
                                    const std::function<void(std::u16string_view)>& onLine,
                                    const std::function<void(const ReadProgress&)>& onProgress);
 
+// As the two above; besides, onInvalid hears, just before a line is handed to onLine, that the
+// line holds U+FFFD read from bytes that are no character of the encoding (an invalid sequence,
+// or one cut short by the end of the text).
+std::optional<TextEncoding> ReadTextLines(
+    const std::u16string& path, const std::function<void(std::u16string_view)>& onLine,
+    const std::function<void(const ReadProgress&)>& onProgress,
+    const std::function<void()>& onInvalid);
+TextEncoding ReadTextLinesInMemory(std::string_view bytes,
+                                   const std::function<void(std::u16string_view)>& onLine,
+                                   const std::function<void(const ReadProgress&)>& onProgress,
+                                   const std::function<void()>& onInvalid);
+
 // The whole file as lines, as ReadTextLines splits them; nothing when it cannot be read.
 std::optional<std::vector<std::u16string>> LoadTextLines(const std::u16string& path);
 

@@ -120,11 +120,13 @@ class LineBreaker {
 
 // Decodes the lines that a LineBreaker cut in the bytes of UTF-8 or the ANSI code page, one
 // by one, into one reused buffer. A line decodes to the same text as its part of the decoded
-// whole, a sequence cut short at its end giving U+FFFD either way.
+// whole, a sequence cut short at its end giving U+FFFD either way. onInvalid hears of a line
+// that holds U+FFFD for invalid bytes just before the line.
 class LineDecoder {
   public:
-    LineDecoder(TextEncoding encoding, const std::function<void(std::u16string_view)>& onLine)
-        : encoding_(encoding), onLine_(onLine) {}
+    LineDecoder(TextEncoding encoding, const std::function<void(std::u16string_view)>& onLine,
+                const std::function<void()>& onInvalid)
+        : encoding_(encoding), onLine_(onLine), onInvalid_(onInvalid) {}
 
     void operator()(std::string_view line) {
         // Room for every unit and a final U+FFFD; the buffer only ever grows, so that a line
@@ -145,6 +147,9 @@ class LineDecoder {
         if (pending.count > 0) {
             *end++ = internal::kReplacement;
         }
+        if (pending.replaced > 0 || pending.count > 0) {
+            onInvalid_();
+        }
         onLine_(std::u16string_view(text_.data(), static_cast<std::size_t>(end - text_.data())));
     }
 
@@ -153,6 +158,7 @@ class LineDecoder {
     // Built on first use only: a UTF-8 file needs no table.
     const internal::AnsiCodePage* codePage_ = nullptr;
     const std::function<void(std::u16string_view)>& onLine_;
+    const std::function<void()>& onInvalid_;
     std::u16string text_;  // the decoded line
 };
 
@@ -192,7 +198,8 @@ struct ChunkSource {
 
 std::optional<TextEncoding> ReadChunks(const ChunkSource& source,
                                        const std::function<void(std::u16string_view)>& onLine,
-                                       const std::function<void(const ReadProgress&)>& onProgress) {
+                                       const std::function<void(const ReadProgress&)>& onProgress,
+                                       const std::function<void()>& onInvalid) {
     ReadProgress progress{0, source.size};
     std::string_view chunk;
     if (!source.next(chunk)) {
@@ -217,7 +224,7 @@ std::optional<TextEncoding> ReadChunks(const ChunkSource& source,
         return !failed;
     };
     if (BreaksAreBytes(encoding)) {
-        LineDecoder decoder(encoding, onLine);
+        LineDecoder decoder(encoding, onLine, onInvalid);
         LineBreaker<char, LineDecoder> breaker(decoder);
         do {
             breaker.Feed(chunk);
@@ -242,6 +249,11 @@ std::optional<TextEncoding> ReadChunks(const ChunkSource& source,
     }
     text.clear();
     decoder.Finish(text);
+    // UTF-16 passes every unit through; only an odd byte at the very end reads as U+FFFD, in
+    // the last line, which no break follows.
+    if (!text.empty()) {
+        onInvalid();
+    }
     breaker.Feed(text);
     breaker.Finish();
     return encoding;
@@ -257,6 +269,13 @@ std::optional<TextEncoding> ReadTextLines(const std::u16string& path,
 std::optional<TextEncoding> ReadTextLines(
     const std::u16string& path, const std::function<void(std::u16string_view)>& onLine,
     const std::function<void(const ReadProgress&)>& onProgress) {
+    return ReadTextLines(path, onLine, onProgress, [] {});
+}
+
+std::optional<TextEncoding> ReadTextLines(
+    const std::u16string& path, const std::function<void(std::u16string_view)>& onLine,
+    const std::function<void(const ReadProgress&)>& onProgress,
+    const std::function<void()>& onInvalid) {
     internal::ReadingFile file(path);
     if (!file.ok()) {
         return std::nullopt;
@@ -267,12 +286,19 @@ std::optional<TextEncoding> ReadTextLines(
                                  chunk = std::string_view(buffer.get(), n.value_or(0));
                                  return n.has_value();
                              }};
-    return ReadChunks(source, onLine, onProgress);
+    return ReadChunks(source, onLine, onProgress, onInvalid);
 }
 
 TextEncoding ReadTextLinesInMemory(std::string_view bytes,
                                    const std::function<void(std::u16string_view)>& onLine,
                                    const std::function<void(const ReadProgress&)>& onProgress) {
+    return ReadTextLinesInMemory(bytes, onLine, onProgress, [] {});
+}
+
+TextEncoding ReadTextLinesInMemory(std::string_view bytes,
+                                   const std::function<void(std::u16string_view)>& onLine,
+                                   const std::function<void(const ReadProgress&)>& onProgress,
+                                   const std::function<void()>& onInvalid) {
     std::size_t at = 0;
     const ChunkSource source{bytes.size(), [&](std::string_view& chunk) {
                                  chunk = bytes.substr(at, kChunkSize);
@@ -280,7 +306,7 @@ TextEncoding ReadTextLinesInMemory(std::string_view bytes,
                                  return true;
                              }};
     // Memory never fails to be read.
-    return *ReadChunks(source, onLine, onProgress);
+    return *ReadChunks(source, onLine, onProgress, onInvalid);
 }
 
 std::optional<std::vector<std::u16string>> LoadTextLines(const std::u16string& path) {

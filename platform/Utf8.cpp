@@ -101,6 +101,7 @@ char16_t* DecodeUtf8To(std::string_view in, PendingBytes& pending, char16_t* w) 
             pending.count = 0;
         } else if (r.step == Step::Invalid) {
             *w++ = kReplacement;
+            ++pending.replaced;
             pending.count = 0;
             --i;
         }
@@ -117,6 +118,7 @@ char16_t* DecodeUtf8To(std::string_view in, PendingBytes& pending, char16_t* w) 
             w = Put(r.c, w);
         } else if (r.step == Step::Invalid) {
             *w++ = kReplacement;
+            ++pending.replaced;
         } else {
             for (std::size_t k = 0; k < n - i; ++k) {
                 pending.bytes[k] = p[i + k];

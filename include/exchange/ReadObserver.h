@@ -27,9 +27,10 @@ enum class TReadReason : int32_t {
     SolidReduced,      // "sl" corners that coincide, stored as a solid of fewer corners
     FieldLimit,        // the fields after the 400th are dropped
     OpenAtEnd,         // a polyline or a dimension still open when the file ends
+    InvalidBytes,      // bytes that are no character of the file's encoding, read as U+FFFD
 };
 
-inline constexpr int32_t kReadReasonCount = static_cast<int32_t>(TReadReason::OpenAtEnd) + 1;
+inline constexpr int32_t kReadReasonCount = static_cast<int32_t>(TReadReason::InvalidBytes) + 1;
 
 // The reason's short text in English, as tools print it, e.g. "unknown keyword".
 std::string_view ReadReasonText(TReadReason reason);

@@ -45,6 +45,7 @@ inline void WidenAscii(const unsigned char* p, std::size_t& i, std::size_t n, ch
 struct PendingBytes {
     std::array<unsigned char, 4> bytes{};
     std::size_t count = 0;
+    std::size_t replaced = 0;  // U+FFFD written for invalid sequences, all along
 };
 
 // The decoders proper write to w, which has room for pending.count + in.size() units (every

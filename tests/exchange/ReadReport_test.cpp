@@ -117,6 +117,10 @@ const std::vector<ReportCase> kCases = {
     {"a dimension open at the end",
      "hk 0\r\nmsg\r\n0 0 1 0\r\n",
      {"2 msg: still open at the end of the file"}},
+    {"invalid bytes",
+     "hk 0\r\nch 0 0 1 0 \"a\xFF\r\n\xC3\r\n",
+     {"2 ch: invalid bytes, read as U+FFFD", "3 \xEF\xBF\xBD: invalid bytes, read as U+FFFD",
+      "3 \xEF\xBF\xBD: unknown keyword"}},
     {"lines as the host counts them",
      "\r\n\n\r \r\n\"\r\nzz\rzy\nzx",
      {"6 zz: unknown keyword", "7 zy: unknown keyword", "8 zx: unknown keyword"}},
@@ -148,7 +152,8 @@ TEST(ReadReport, ReportsEachDefectOnceOnOneThreadOnTwoAndFromMemory) {
     }
 }
 
-// Many lines over many batches of the two-thread read: the line numbers stay those of the file.
+// Many lines over many batches of the two-thread read: the line numbers stay those of the file,
+// and the lines of invalid bytes are told with them.
 TEST(ReadReport, CountsLinesOfLargeFilesOnTwoThreadsAsOnOne) {
     std::string bytes = "\xEF\xBB\xBF";
     std::vector<std::string> expected;
@@ -159,6 +164,12 @@ TEST(ReadReport, CountsLinesOfLargeFilesOnTwoThreadsAsOnOne) {
         if (i % 20011 == 0) {
             bytes += "zz\r\n";
             expected.push_back(std::to_string(++line) + " zz: unknown keyword");
+        }
+        if (i % 30011 == 0) {
+            bytes += "zy\xFF\r\n";
+            const std::string prefix = std::to_string(++line) + " zy\xEF\xBF\xBD: ";
+            expected.push_back(prefix + "invalid bytes, read as U+FFFD");
+            expected.push_back(prefix + "unknown keyword");
         }
     }
     EXPECT_EQ(Report(bytes, TReadThreads::One), expected);

@@ -221,3 +221,78 @@ TEST(LoadTextLines, LoadsEveryLineOrNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines, from 1, that onInvalid named just before them, read from a file and from memory.
+std::vector<std::vector<int>> InvalidLines(const std::string& bytes) {
+    std::vector<std::vector<int>> both(2);
+    k316test::TempDir dir;
+    k316test::WriteBytes(dir.path() / "in.txt", bytes);
+    for (const bool inMemory : {false, true}) {
+        int line = 0;
+        bool told = false;
+        std::vector<int>& marked = both[inMemory ? 1 : 0];
+        const auto onLine = [&](std::u16string_view) {
+            ++line;
+            if (told) {
+                marked.push_back(line);
+            }
+            told = false;
+        };
+        const auto onProgress = [](const platform::ReadProgress&) {};
+        const auto onInvalid = [&] { told = true; };
+        if (inMemory) {
+            platform::ReadTextLinesInMemory(bytes, onLine, onProgress, onInvalid);
+        } else {
+            EXPECT_TRUE(
+                platform::ReadTextLines(dir.File(u"in.txt"), onLine, onProgress, onInvalid));
+        }
+        EXPECT_FALSE(told) << "told of a line that never came";
+    }
+    return both;
+}
+
+}  // namespace
+
+TEST(ReadTextLines, TellsWhichLinesHoldInvalidBytes) {
+    const std::string padding(kChunk - 5, 'x');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<int> lines;
+    };
+    const Case cases[] = {
+        {"valid UTF-8, U+FFFD written as such",
+         "\xEF\xBB\xBF"
+         "a\r\n\xEF\xBF\xBD\r\nb",
+         {}},
+        {"an invalid UTF-8 byte",
+         "\xEF\xBB\xBF"
+         "a\r\nb\xFF"
+         "c\r\nd",
+         {2}},
+        {"a UTF-8 sequence cut short by the line's end",
+         "\xEF\xBB\xBF"
+         "a\xE3\x81\r\nb",
+         {1}},
+        {"a UTF-8 sequence cut short by the text's end",
+         "\xEF\xBB\xBF"
+         "a\r\nb\xE3",
+         {2}},
+        {"a UTF-8 character across chunks", "\xEF\xBB\xBF" + padding + "\xE3\x81\x82\r\nz", {}},
+        {"a CP932 lead byte with a blank after it", "a\r\n\x81 b\r\nc", {2}},
+        {"a CP932 character across chunks", padding + "\x82\xA0\r\nz", {}},
+        {"a byte that CP932 does not use", "\xA0\r\nok", {1}},
+        {"UTF-16 with an odd byte at the end", "\xFF\xFE" + Utf16(u"a\r\nb", false) + "\x41", {2}},
+        {"UTF-16 with an odd byte after a break",
+         "\xFF\xFE" + Utf16(u"a\r\n", false) + "\x41",
+         {2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto marked = InvalidLines(c.bytes);
+        EXPECT_EQ(marked[0], c.lines) << "file";
+        EXPECT_EQ(marked[1], c.lines) << "memory";
+    }
+}
