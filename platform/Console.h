@@ -1,0 +1,21 @@
+// The console of a command-line program: its arguments as UTF-8, its standard streams as bytes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The program's arguments, argv[0] included, as UTF-8 text: on Windows from the wide command
+// line, so that names outside the ANSI code page survive; elsewhere argv as it is.
+std::vector<std::string> Utf8Arguments(int argc, char** argv);
+
+// Makes standard input and output carry bytes unchanged: on Windows no CR is added before LF on
+// output and none removed on input, and a byte 0x1A does not end the input.
+void UseBinaryStandardStreams();
+
+// True when standard error goes to a terminal (a console window on Windows), where progress may
+// be shown.
+bool StandardErrorIsTerminal();
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#include "platform/Console.h"
+
+#include <unistd.h>
+
+namespace platform {
+
+std::vector<std::string> Utf8Arguments(int argc, char** argv) {
+    return std::vector<std::string>(argv, argv + argc);
+}
+
+// POSIX streams carry bytes as they are.
+void UseBinaryStandardStreams() {}
+
+bool StandardErrorIsTerminal() {
+    return isatty(STDERR_FILENO) == 1;
+}
+
+}  // namespace platform

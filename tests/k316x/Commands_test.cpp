@@ -1,0 +1,453 @@
+// k316x's commands as a user meets them: the text of info and audit on the fixtures and on files
+// with one defect each, the exit statuses, the one-line errors, standard input, and the JSON of
+// dump read back and compared with the object that the library reads.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "exchange/DazIvuve.h"
+#include "platform/TextCodec.h"
+#include "tests/support/TempDir.h"
+#include "tools/k316x/Commands.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs k316x with args in the fixtures' folder, so that names in the output are as given.
+Result K316x(std::vector<std::string> args, const std::string& input = "") {
+    const fs::path before = fs::current_path();
+    fs::current_path(K316_FIXTURES);
+    args.insert(args.begin(), "k316x");
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    Result r;
+    r.status = k316x::Run(args, in, out, err, false);
+    fs::current_path(before);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+std::string Fixture(const std::string& name) {
+    return k316test::ReadBytes(fs::path(K316_FIXTURES) / name);
+}
+
+TEST(K316xInfo, DescribesTheFixtures) {
+    for (const char* name : {"floor-plan-cp932", "site-plan-utf8"}) {
+        SCOPED_TRACE(name);
+        const Result r = K316x({"info", std::string(name) + ".txt"});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, Fixture("expected/" + std::string(name) + ".info.txt"));
+    }
+}
+
+TEST(K316xInfo, ReadsStandardInputAsTheFile) {
+    const Result r = K316x({"info"}, Fixture("floor-plan-cp932.txt"));
+    std::string expected = Fixture("expected/floor-plan-cp932.info.txt");
+    expected.replace(0, expected.find('\n'), "file           standard input");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(K316x({"info", "-"}, Fixture("floor-plan-cp932.txt")).out, expected);
+}
+
+TEST(K316xAudit, ListsTheOneDefectOfEachFile) {
+    struct Case {
+        const char* file;
+        std::string out;
+    };
+    const std::string sound = "0 findings in 91 lines\n";
+    const Case cases[] = {
+        {"floor-plan-cp932.txt", sound},
+        {"defects/unknown-keyword.txt",
+         "14: wl: unknown keyword\n\n1  unknown keyword\n1 finding in 15 lines\n"},
+        {"defects/short-line.txt",
+         "14: ci: too few fields\n\n1  too few fields\n1 finding in 15 lines\n"},
+        {"defects/non-numeric-field.txt",
+         "14: ci: not a number, read as 0 (field 3)\n14: ci: degenerate, not written back\n\n"
+         "1  degenerate, not written back\n1  not a number, read as 0\n2 findings in 15 lines\n"},
+        {"defects/colour-out-of-range.txt",
+         "14: lc: outside the host's numbering, kept (field 0)\n\n"
+         "1  outside the host's numbering, kept\n1 finding in 15 lines\n"},
+        {"defects/degenerate-circle.txt",
+         "14: ci: degenerate, not written back\n\n1  degenerate, not written back\n"
+         "1 finding in 15 lines\n"},
+        {"defects/invalid-cp932-pair.txt",
+         "14: ch: invalid bytes, read as U+FFFD\n\n1  invalid bytes, read as U+FFFD\n"
+         "1 finding in 15 lines\n"},
+        {"defects/open-polyline.txt",
+         "14: pl: still open at the end of the file\n\n1  still open at the end of the file\n"
+         "1 finding in 16 lines\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Result r = K316x({"audit", c.file});
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.status, c.out == sound ? 0 : k316x::kFound);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+// An answer: comments and the empty answer are commands; header records are not.
+TEST(K316xAudit, ListsWhatTheHostTakesFromNoAnswer) {
+    k316test::TempDir dir;
+    const fs::path answer = dir.path() / "answer.txt";
+    k316test::WriteBytes(answer,
+                         "\xEF\xBB\xBFh#a comment\r\nhk 0\r\nlc3\r\nci 0 0 5\r\nlynname\r\n"
+                         "zz\r\nhq\r\n");
+    const Result r = K316x({"audit", "--answer", answer.string()});
+    EXPECT_EQ(r.out,
+              "2: hk: a record of the host's file, not an answer command\n"
+              "5: lyn: a record of the host's file, not an answer command\n"
+              "6: zz: unknown keyword\n\n"
+              "2  a record of the host's file, not an answer command\n"
+              "1  unknown keyword\n3 findings in 7 lines\n");
+    EXPECT_EQ(r.status, k316x::kFound);
+    // Read as a host's file, the comment and "hq" are lines that no record takes.
+    EXPECT_EQ(
+        K316x({"audit", answer.string()})
+            .out.rfind(
+                "1: h#a: unknown keyword\n6: zz: unknown keyword\n7: hq: unknown keyword\n\n", 0),
+        0u);
+}
+
+TEST(K316x, RefusesBadArgumentsAndUnreadableFilesInOneLine) {
+    k316test::TempDir dir;
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::string missing = (dir.path() / "missing.txt").string();
+    const std::string folder = dir.path().string();
+    const Case cases[] = {
+        {{"info", missing}, "k316x: cannot read " + missing + "\n"},
+        {{"audit", folder}, "k316x: cannot read " + folder + "\n"},
+        {{"svg", "floor-plan-cp932.txt", "-o", (dir.path() / "no" / "out.svg").string()},
+         "k316x: cannot write " + (dir.path() / "no" / "out.svg").string() + "\n"},
+        {{"dump", "--json", "--kinds", "line,wall", "floor-plan-cp932.txt"},
+         "k316x: --kinds: no entity kind is called wall\n"},
+        {{"audit", "--answer", "-"}, "k316x: --answer reads a file, not standard input\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const Result r = K316x(c.args);
+        EXPECT_EQ(r.status, k316x::kFailed);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+    }
+    // What the command line parser refuses: one line each, naming what it refused.
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{},
+                                               {"draw"},
+                                               {"info", "--bogus"},
+                                               {"dump", "floor-plan-cp932.txt"},
+                                               {"info", "a.txt", "b.txt"}}) {
+        const Result r = K316x(args);
+        EXPECT_EQ(r.status, k316x::kFailed) << r.err;
+        EXPECT_EQ(r.err.rfind("k316x: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+}
+
+TEST(K316x, HelpsWithEachCommand) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--help"},
+                                               {"info", "--help"},
+                                               {"audit", "--help"},
+                                               {"dump", "--help"},
+                                               {"svg", "-h"}}) {
+        const Result r = K316x(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.out.find("Usage"), std::string::npos) << r.out;
+    }
+    EXPECT_NE(K316x({"svg", "--help"}).out.find("--all-layers"), std::string::npos);
+}
+
+// ---- dump --json --------------------------------------------------------------------------
+
+// A number of the JSON read back is the Double itself, sign of zero included.
+void ExpectSame(const Json& j, double v, const std::string& where) {
+    ASSERT_TRUE(j.is_number()) << where;
+    const double got = j.get<double>();
+    EXPECT_TRUE(got == v && std::signbit(got) == std::signbit(v)) << where << ": " << j;
+}
+void ExpectSame(const Json& j, int32_t v, const std::string& where) {
+    ASSERT_TRUE(j.is_number_integer()) << where;
+    EXPECT_EQ(j.get<int64_t>(), v) << where;
+}
+void ExpectSame(const Json& j, bool v, const std::string& where) {
+    ASSERT_TRUE(j.is_boolean()) << where;
+    EXPECT_EQ(j.get<bool>(), v) << where;
+}
+void ExpectSame(const Json& j, const std::u16string& v, const std::string& where) {
+    ASSERT_TRUE(j.is_string()) << where;
+    EXPECT_EQ(j.get<std::string>(), platform::EncodeUtf8(v)) << where;
+}
+
+void ExpectSame(const Json& j, const DazIvuve::TJwwEntAttr& a, const std::string& w) {
+    ASSERT_EQ(j.size(), 7u) << w;
+    ExpectSame(j.at("IPNo"), a.IPNo, w + ".IPNo");
+    ExpectSame(j.at("LGrp"), a.LGrp, w + ".LGrp");
+    ExpectSame(j.at("Lay"), a.Lay, w + ".Lay");
+    ExpectSame(j.at("Col"), a.Col, w + ".Col");
+    ExpectSame(j.at("Ltp"), a.Ltp, w + ".Ltp");
+    ExpectSame(j.at("Wid"), a.Wid, w + ".Wid");
+    ExpectSame(j.at("Attr"), a.Attr, w + ".Attr");
+}
+
+// Each record's members by name; the JSON object must hold exactly these.
+#define K316_MEMBER(m) ExpectSame(j.at(#m), e.m, w + "." #m)
+void ExpectSame(const Json& j, const DazIvuve::TJwwEntLine& e, const std::string& w) {
+    ASSERT_EQ(j.size(), 6u) << w;
+    K316_MEMBER(att), K316_MEMBER(CrvNo), K316_MEMBER(x1), K316_MEMBER(y1), K316_MEMBER(x2),
+        K316_MEMBER(y2);
+}
+void ExpectSame(const Json& j, const DazIvuve::TJwwEntCircle& e, const std::string& w) {
+    ASSERT_EQ(j.size(), 4u) << w;
+    K316_MEMBER(att), K316_MEMBER(cx), K316_MEMBER(cy), K316_MEMBER(cr);
+}
+void ExpectSame(const Json& j, const DazIvuve::TJwwEntArc& e, const std::string& w) {
+    ASSERT_EQ(j.size(), 8u) << w;
+    K316_MEMBER(att), K316_MEMBER(cx), K316_MEMBER(cy), K316_MEMBER(cr), K316_MEMBER(sa),
+        K316_MEMBER(ea), K316_MEMBER(he), K316_MEMBER(ka);
+}
+void ExpectSame(const Json& j, const DazIvuve::TJwwEntText& e, const std::string& w) {
+    ASSERT_EQ(j.size(), 13u) << w;
+    K316_MEMBER(att), K316_MEMBER(no), K316_MEMBER(cc), K316_MEMBER(cn), K316_MEMBER(mw),
+        K316_MEMBER(mh), K316_MEMBER(md), K316_MEMBER(x1), K316_MEMBER(y1), K316_MEMBER(x2),
+        K316_MEMBER(y2), K316_MEMBER(fo), K316_MEMBER(st);
+}
+void ExpectSame(const Json& j, const DazIvuve::TJwwEntPnt& e, const std::string& w) {
+    ASSERT_EQ(j.size(), 3u) << w;
+    K316_MEMBER(att), K316_MEMBER(px), K316_MEMBER(py);
+}
+void ExpectSame(const Json& j, const DazIvuve::TJwwEntMark& e, const std::string& w) {
+    ASSERT_EQ(j.size(), 6u) << w;
+    K316_MEMBER(att), K316_MEMBER(px), K316_MEMBER(py), K316_MEMBER(bai), K316_MEMBER(ang),
+        K316_MEMBER(cod);
+}
+void ExpectSame(const Json& j, const DazIvuve::TJwwEntDim& e, const std::string& w) {
+    ASSERT_EQ(j.size(), 3u) << w;
+    K316_MEMBER(att), K316_MEMBER(lin), K316_MEMBER(txt);
+}
+void ExpectSame(const Json& j, const DazIvuve::TJwwEntBlk& e, const std::string& w) {
+    ASSERT_EQ(j.size(), 4u) << w;
+    K316_MEMBER(att), K316_MEMBER(px), K316_MEMBER(py), K316_MEMBER(nam);
+}
+void ExpectSame(const Json& j, const DazIvuve::TJwwEntSld2& e, const std::string& w) {
+    ASSERT_EQ(j.size(), 6u) << w;
+    K316_MEMBER(att), K316_MEMBER(Color), K316_MEMBER(x1), K316_MEMBER(y1), K316_MEMBER(x2),
+        K316_MEMBER(y2);
+}
+void ExpectSame(const Json& j, const DazIvuve::TJwwEntSld3& e, const std::string& w) {
+    ASSERT_EQ(j.size(), 8u) << w;
+    K316_MEMBER(att), K316_MEMBER(Color), K316_MEMBER(x1), K316_MEMBER(y1), K316_MEMBER(x2),
+        K316_MEMBER(y2), K316_MEMBER(x3), K316_MEMBER(y3);
+}
+void ExpectSame(const Json& j, const DazIvuve::TJwwEntSld4& e, const std::string& w) {
+    ASSERT_EQ(j.size(), 10u) << w;
+    K316_MEMBER(att), K316_MEMBER(Color), K316_MEMBER(x1), K316_MEMBER(y1), K316_MEMBER(x2),
+        K316_MEMBER(y2), K316_MEMBER(x3), K316_MEMBER(y3), K316_MEMBER(x4), K316_MEMBER(y4);
+}
+void ExpectSame(const Json& j, const DazIvuve::TJwwEntSldC& e, const std::string& w) {
+    ASSERT_EQ(j.size(), 10u) << w;
+    K316_MEMBER(att), K316_MEMBER(Color), K316_MEMBER(cx), K316_MEMBER(cy), K316_MEMBER(cr),
+        K316_MEMBER(he), K316_MEMBER(ka), K316_MEMBER(sa), K316_MEMBER(da), K316_MEMBER(fl);
+}
+void ExpectSame(const Json& j, const DazIvuve::TJwwEntSldD& e, const std::string& w) {
+    ASSERT_EQ(j.size(), 10u) << w;
+    K316_MEMBER(att), K316_MEMBER(Color), K316_MEMBER(cx), K316_MEMBER(cy), K316_MEMBER(cr),
+        K316_MEMBER(he), K316_MEMBER(ka), K316_MEMBER(sa), K316_MEMBER(da), K316_MEMBER(ri);
+}
+void ExpectSame(const Json& j, const DazIvuve::TJwwEntNo& e, const std::string& w) {
+    ASSERT_EQ(j.size(), 2u) << w;
+    K316_MEMBER(yn), K316_MEMBER(no);
+}
+void ExpectSame(const Json& j, const DazIvuve::TJwwIndPoint& e, const std::string& w) {
+    ASSERT_EQ(j.size(), 4u) << w;
+    K316_MEMBER(flg), K316_MEMBER(x), K316_MEMBER(y), K316_MEMBER(sta);
+}
+void ExpectSame(const Json& j, const DazIvuve::TJwwMojisyu& e, const std::string& w) {
+    ASSERT_EQ(j.size(), 4u) << w;
+    K316_MEMBER(mw), K316_MEMBER(mh), K316_MEMBER(md), K316_MEMBER(mc);
+}
+void ExpectSame(const Json& j, const DazIvuve::TJwwPLine& e, const std::string& w) {
+    ASSERT_EQ(j.size(), 4u) << w;
+    K316_MEMBER(x1), K316_MEMBER(y1), K316_MEMBER(x2), K316_MEMBER(y2);
+}
+#undef K316_MEMBER
+
+// A list or table: its entries before count (all when count is negative).
+template <class List>
+void ExpectList(const Json& j, const List& list, int64_t count, const std::string& w) {
+    ASSERT_TRUE(j.is_array()) << w;
+    const size_t n = count < 0 ? list.size() : static_cast<size_t>(count);
+    ASSERT_EQ(j.size(), n) << w;
+    for (size_t i = 0; i < n; ++i) {
+        ExpectSame(j[i], list[i], w + "[" + std::to_string(i) + "]");
+    }
+}
+
+// Every public member of jg, in the header's order, and nothing else.
+void ExpectDump(const Json& j, const DazIvuve::TJGdata& jg) {
+    std::vector<std::string> keys;
+    for (const auto& item : j.items()) {
+        keys.push_back(item.key());
+    }
+    const std::vector<std::string> expected = {
+        "MojiCode",   "Jikukaku", "ZumenFile", "LGrpScale", "ZumenXsize", "ZumenYsize", "Mojisyu",
+        "RGB",        "Zusun",    "AreaX1",    "AreaY1",    "AreaX2",     "AreaY2",     "CurLGrp",
+        "CurLay",     "CurCol",   "CurLtp",    "CurWid",    "CurMjs",     "CurMjsW",    "CurMjsH",
+        "CurMjsD",    "CurMjsC",  "CurFont",   "IPoints",   "IPointN",    "WidF",       "LGrpStat",
+        "LGrpName",   "LayStat",  "LayName",   "EntN",      "EntNo",      "EntLineN",   "EntLine",
+        "EntSunLine", "EntCircN", "EntCirc",   "EntArcN",   "EntArc",     "EntTextN",   "EntText",
+        "EntPntN",    "EntPnt",   "EntMarkN",  "EntMark",   "EntDimN",    "EntDim",     "EntBlkN",
+        "EntBlk",     "EntSld2N", "EntSld2",   "EntSld3N",  "EntSld3",    "EntSld4N",   "EntSld4",
+        "EntSldCN",   "EntSldC",  "EntSldEN",  "EntSldE",   "EntSldON",   "EntSldO",    "EntSldGN",
+        "EntSldG",    "t_MemN",   "t_Mem",     "t_PLineN",  "t_PLine",    "aCol",       "aSCol"};
+    std::vector<std::string> sorted = keys;
+    std::vector<std::string> sortedExpected = expected;
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(sortedExpected.begin(), sortedExpected.end());
+    ASSERT_EQ(sorted, sortedExpected);
+    ExpectSame(j["MojiCode"], jg.MojiCode, "MojiCode");
+    ExpectSame(j["Jikukaku"], jg.Jikukaku, "Jikukaku");
+    ExpectSame(j["ZumenFile"], jg.ZumenFile, "ZumenFile");
+    ExpectList(j["LGrpScale"], jg.LGrpScale, -1, "LGrpScale");
+    ExpectSame(j["ZumenXsize"], jg.ZumenXsize, "ZumenXsize");
+    ExpectSame(j["ZumenYsize"], jg.ZumenYsize, "ZumenYsize");
+    ExpectList(j["Mojisyu"], jg.Mojisyu, -1, "Mojisyu");
+    ExpectList(j["RGB"], jg.RGB, -1, "RGB");
+    ExpectSame(j["Zusun"], jg.Zusun, "Zusun");
+    ExpectSame(j["AreaX1"], jg.AreaX1, "AreaX1");
+    ExpectSame(j["AreaY1"], jg.AreaY1, "AreaY1");
+    ExpectSame(j["AreaX2"], jg.AreaX2, "AreaX2");
+    ExpectSame(j["AreaY2"], jg.AreaY2, "AreaY2");
+    ExpectSame(j["CurLGrp"], jg.CurLGrp, "CurLGrp");
+    ExpectSame(j["CurLay"], jg.CurLay, "CurLay");
+    ExpectSame(j["CurCol"], jg.CurCol, "CurCol");
+    ExpectSame(j["CurLtp"], jg.CurLtp, "CurLtp");
+    ExpectSame(j["CurWid"], jg.CurWid, "CurWid");
+    ExpectSame(j["CurMjs"], jg.CurMjs, "CurMjs");
+    ExpectSame(j["CurMjsW"], jg.CurMjsW, "CurMjsW");
+    ExpectSame(j["CurMjsH"], jg.CurMjsH, "CurMjsH");
+    ExpectSame(j["CurMjsD"], jg.CurMjsD, "CurMjsD");
+    ExpectSame(j["CurMjsC"], jg.CurMjsC, "CurMjsC");
+    ExpectSame(j["CurFont"], jg.CurFont, "CurFont");
+    ExpectList(j["IPoints"], jg.IPoints, -1, "IPoints");
+    ExpectSame(j["IPointN"], jg.IPointN, "IPointN");
+    ExpectSame(j["WidF"], jg.WidF, "WidF");
+    ExpectList(j["LGrpStat"], jg.LGrpStat, -1, "LGrpStat");
+    ExpectList(j["LGrpName"], jg.LGrpName, -1, "LGrpName");
+    ExpectList(j["LayStat"], jg.LayStat, -1, "LayStat");
+    ExpectList(j["LayName"], jg.LayName, -1, "LayName");
+    ExpectSame(j["EntN"], jg.EntN, "EntN");
+    ExpectList(j["EntNo"], jg.EntNo, jg.EntN, "EntNo");
+    ExpectSame(j["EntSunLine"], jg.EntSunLine, "EntSunLine");
+#define K316_LIST(list)                              \
+    ExpectSame(j[#list "N"], jg.list##N, #list "N"); \
+    ExpectList(j[#list], jg.list, jg.list##N, #list)
+    K316_LIST(EntLine);
+    K316_LIST(EntCirc);
+    K316_LIST(EntArc);
+    K316_LIST(EntText);
+    K316_LIST(EntPnt);
+    K316_LIST(EntMark);
+    K316_LIST(EntDim);
+    K316_LIST(EntBlk);
+    K316_LIST(EntSld2);
+    K316_LIST(EntSld3);
+    K316_LIST(EntSld4);
+    K316_LIST(EntSldC);
+    K316_LIST(EntSldE);
+    K316_LIST(EntSldO);
+    K316_LIST(EntSldG);
+    K316_LIST(t_Mem);
+    K316_LIST(t_PLine);
+#undef K316_LIST
+    ExpectSame(j["aCol"], jg.aCol, "aCol");
+    ExpectSame(j["aSCol"], jg.aSCol, "aSCol");
+}
+
+TEST(K316xDump, WritesEveryMemberOfTheObjectRead) {
+    for (const char* name : {"floor-plan-cp932.txt", "site-plan-utf8.txt"}) {
+        SCOPED_TRACE(name);
+        const Result r = K316x({"dump", name, "--json"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        DazIvuve::TJGdata jg;
+        ASSERT_TRUE(jg.OpenTempBytes(Fixture(name)));
+        ExpectDump(Json::parse(r.out), jg);
+    }
+}
+
+// -0 stays -0.0; a surrogate without its pair is written as its escape; the shortest text
+// that reads back gives every Double.
+TEST(K316xDump, KeepsTheSignOfZeroAndLoneSurrogates) {
+    std::u16string text = u"\uFEFFhk -0\r\n0.1 -0 1e-300 1.7976931348623157e308\r\nch 0 0 1 0 \"a";
+    text += u'\xD800';
+    text += u"b\r\n";
+    std::string bytes;
+    for (const char16_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    const Result r = K316x({"dump", "--json", "-"}, bytes);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"Jikukaku\": -0.0"), std::string::npos);
+    EXPECT_NE(r.out.find("\"st\":\"a\\ud800b\""), std::string::npos) << r.out;
+    // The escape of a lone surrogate is not JSON that a strict reader takes; with it replaced
+    // the rest reads back.
+    std::string readable = r.out;
+    readable.replace(readable.find("\\ud800"), 6, "X");
+    const Json j = Json::parse(readable);
+    DazIvuve::TJGdata jg;
+    ASSERT_TRUE(jg.OpenTempBytes(bytes));
+    jg.EntText[0].st[1] = u'X';
+    ExpectDump(j, jg);
+}
+
+TEST(K316xDump, WritesOnlyTheKindsAskedFor) {
+    const Result r = K316x({"dump", "--json", "--kinds", "line,circle", "floor-plan-cp932.txt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json j = Json::parse(r.out);
+    EXPECT_TRUE(j.contains("EntLine") && j.contains("EntCircN") && j.contains("EntSunLine"));
+    EXPECT_FALSE(j.contains("EntArc") || j.contains("EntTextN") || j.contains("EntSld4"));
+    EXPECT_EQ(j["EntLine"].size(), 14u);
+    EXPECT_EQ(j["EntNo"].size(), 15u);
+    for (const Json& e : j["EntNo"]) {
+        EXPECT_TRUE(e["yn"] == 1 || e["yn"] == 2) << e;
+    }
+}
+
+// ---- svg ----------------------------------------------------------------------------------
+
+TEST(K316xSvg, LeavesHiddenLayersOutUnlessAllAreAskedFor) {
+    const Result shown = K316x({"svg", "floor-plan-cp932.txt"});
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.out.rfind("<?xml", 0), 0u);
+    EXPECT_NE(shown.out.find("<g id=\"lg0-ly1\"><title>壁</title>"), std::string::npos);
+    EXPECT_EQ(shown.out.find("下書き"), std::string::npos);
+    const Result all = K316x({"svg", "--all-layers", "floor-plan-cp932.txt"});
+    EXPECT_NE(all.out.find("<g id=\"lg0-ly5\"><title>下書き</title>"), std::string::npos);
+    k316test::TempDir dir;
+    const fs::path file = dir.path() / "plan.svg";
+    EXPECT_EQ(K316x({"svg", "floor-plan-cp932.txt", "-o", file.string()}).status, 0);
+    EXPECT_EQ(k316test::ReadBytes(file), shown.out);
+}
+
+}  // namespace

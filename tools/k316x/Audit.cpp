@@ -1,0 +1,118 @@
+#include "tools/k316x/Audit.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "platform/Files.h"
+#include "tools/k316x/Text.h"
+
+namespace k316x {
+
+namespace {
+
+// Keywords longer than this are cut in the listing: an unknown one may be a whole line.
+constexpr size_t kKeywordShown = 24;
+
+constexpr std::string_view kHostRecord = "a record of the host's file, not an answer command";
+
+// The keyword of a line as the reader takes it: field 0, up to a blank, a tab or a double quote,
+// "=" included.
+std::u16string_view FirstField(std::u16string_view line) {
+    const size_t start = line.find_first_not_of(u" \t");
+    if (start == std::u16string_view::npos) {
+        return {};
+    }
+    line.remove_prefix(start);
+    const size_t end = line.find_first_of(u" \t\"=");
+    if (end != std::u16string_view::npos && line[end] == u'=') {
+        return line.substr(0, end + 1);
+    }
+    return line.substr(0, end);
+}
+
+// The keyword of a record that only the host's file holds, or nothing for the commands of an
+// answer.
+std::u16string_view HostRecord(std::u16string_view keyword) {
+    static constexpr std::array<std::u16string_view, 9> kEqual = {
+        u"hk", u"hs", u"hzs", u"hcw", u"hch", u"hcd", u"hcc", u"hrgb", u"BL"};
+    static constexpr std::array<std::u16string_view, 5> kBeginning = {u"file=", u"lgn", u"lyn",
+                                                                      u"hp", u"hhp"};
+    for (const std::u16string_view k : kEqual) {
+        if (keyword == k) {
+            return k;
+        }
+    }
+    for (const std::u16string_view k : kBeginning) {
+        if (keyword.starts_with(k)) {
+            return k;
+        }
+    }
+    return {};
+}
+
+bool IsAnswerComment(std::u16string_view keyword) {
+    return keyword.starts_with(u"h#") || keyword == u"hq";
+}
+
+std::string Shown(std::u16string_view keyword) {
+    if (keyword.empty()) {
+        return "(coordinates)";
+    }
+    if (keyword.size() > kKeywordShown) {
+        return Utf8(keyword.substr(0, kKeywordShown)) + "...";
+    }
+    return Utf8(keyword);
+}
+
+}  // namespace
+
+void FindingList::OnFinding(const DazIvuve::TReadFinding& finding) {
+    findings.push_back({finding.line, std::string(DazIvuve::ReadReasonText(finding.reason)),
+                        std::u16string(finding.keyword), finding.field});
+}
+
+void CheckAnswer(const std::u16string& path, std::vector<Finding>& findings) {
+    std::erase_if(findings, [](const Finding& f) {
+        return f.reason == DazIvuve::ReadReasonText(DazIvuve::TReadReason::UnknownKeyword) &&
+               IsAnswerComment(f.keyword);
+    });
+    std::vector<Finding> host;
+    int64_t number = 0;
+    platform::ReadTextLines(path, [&](std::u16string_view line) {
+        ++number;
+        const std::u16string_view record = HostRecord(FirstField(line));
+        if (!record.empty()) {
+            host.push_back({number, std::string(kHostRecord), std::u16string(record), -1});
+        }
+    });
+    std::vector<Finding> merged;
+    merged.reserve(findings.size() + host.size());
+    std::merge(findings.begin(), findings.end(), host.begin(), host.end(),
+               std::back_inserter(merged),
+               [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    findings = std::move(merged);
+}
+
+int WriteAudit(std::ostream& out, const std::vector<Finding>& findings, int64_t lines) {
+    std::map<std::string, int64_t> byReason;
+    for (const Finding& f : findings) {
+        out << f.line << ": " << Shown(f.keyword) << ": " << f.reason;
+        if (f.field >= 0) {
+            out << " (field " << f.field << ")";
+        }
+        out << '\n';
+        ++byReason[f.reason];
+    }
+    if (!findings.empty()) {
+        out << '\n';
+    }
+    for (const auto& [reason, count] : byReason) {
+        out << count << "  " << reason << '\n';
+    }
+    out << findings.size() << (findings.size() == 1 ? " finding" : " findings") << " in " << lines
+        << (lines == 1 ? " line" : " lines") << '\n';
+    return findings.empty() ? 0 : 1;
+}
+
+}  // namespace k316x

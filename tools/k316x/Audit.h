@@ -1,0 +1,39 @@
+// k316x audit: every finding of the read report, one line each, and a summary by reason; for an
+// answer file also the lines that the host takes from no answer.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "exchange/DazIvuve.h"
+
+namespace k316x {
+
+// A finding kept after its read: the keyword copied.
+struct Finding {
+    int64_t line = 0;
+    std::string reason;  // the library's reason text, or the answer check's
+    std::u16string keyword;
+    int32_t field = -1;
+};
+
+// Collects the findings of a read.
+class FindingList : public DazIvuve::TReadObserver {
+  public:
+    void OnFinding(const DazIvuve::TReadFinding& finding) override;
+    std::vector<Finding> findings;
+};
+
+// The lines of an answer file that hold a record of the host's own file (its header, layer
+// names, reference points, blocks): the host takes none of them from an answer. Comment lines
+// ("h#") and the empty answer ("hq"), which the reader of host files passes over, are dropped
+// from findings, which stays in line order.
+void CheckAnswer(const std::u16string& path, std::vector<Finding>& findings);
+
+// Writes one line per finding and the summary; returns the exit status: 0 without findings,
+// 1 with.
+int WriteAudit(std::ostream& out, const std::vector<Finding>& findings, int64_t lines);
+
+}  // namespace k316x

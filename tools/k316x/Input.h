@@ -1,0 +1,36 @@
+// The drawing that a command looks into: an exchange file, or standard input, read by the
+// library with the command's observer, and what the library does not tell about the text: its
+// encoding and its line count.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "exchange/DazIvuve.h"
+
+namespace k316x {
+
+enum class Encoding { Ansi, Utf8, Utf16LE, Utf16BE };
+
+struct Drawing {
+    std::unique_ptr<DazIvuve::TJGdata> jg;
+    Encoding encoding = Encoding::Ansi;
+    int64_t lines = 0;  // as the host counts them
+    uint64_t bytes = 0;
+};
+
+// Reads path ("-": standard input, read from in) into a new drawing, telling observer what the
+// read reports. Nothing when it cannot be read; error then says why, in one line naming it.
+std::optional<Drawing> ReadDrawing(const std::string& path, std::istream& in,
+                                   DazIvuve::TReadObserver& observer, std::string& error);
+
+// "UTF-8 with mark", "UTF-16 LE with mark", "UTF-16 BE with mark", "ANSI code page, no mark".
+const char* EncodingName(Encoding encoding);
+
+// The path as the library takes it: UTF-8 to UTF-16.
+std::u16string LibraryPath(const std::string& utf8);
+
+}  // namespace k316x

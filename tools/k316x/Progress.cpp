@@ -1,0 +1,43 @@
+#include "tools/k316x/Progress.h"
+
+#include <string>
+
+namespace k316x {
+
+namespace {
+
+constexpr int kBarWidth = 40;
+
+}  // namespace
+
+ProgressBar::ProgressBar(DazIvuve::TReadObserver& next, std::ostream* err)
+    : next_(next), err_(err) {}
+
+ProgressBar::~ProgressBar() {
+    if (err_ != nullptr && shown_ >= 0) {
+        // The bar's line is cleared, so that what follows starts on a clean line.
+        *err_ << '\r' << std::string(kBarWidth + 16, ' ') << '\r' << std::flush;
+    }
+}
+
+void ProgressBar::OnFinding(const DazIvuve::TReadFinding& finding) {
+    next_.OnFinding(finding);
+}
+
+void ProgressBar::OnProgress(uint64_t bytesRead, uint64_t fileBytes) {
+    if (err_ == nullptr || fileBytes == 0) {
+        return;
+    }
+    const int percent =
+        static_cast<int>(std::min<uint64_t>(bytesRead, fileBytes) * 100 / fileBytes);
+    if (percent == shown_) {
+        return;
+    }
+    shown_ = percent;
+    const int filled = percent * kBarWidth / 100;
+    *err_ << "\rreading [" << std::string(static_cast<size_t>(filled), '#')
+          << std::string(static_cast<size_t>(kBarWidth - filled), '.') << "] " << percent << " %"
+          << std::flush;
+}
+
+}  // namespace k316x

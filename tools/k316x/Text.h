@@ -1,0 +1,14 @@
+// Texts and numbers as the commands print them: UTF-8, numbers in the exchange file's own form.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace k316x {
+
+std::string Utf8(std::u16string_view text);
+// x as the exchange file writes it: at most 15 significant digits, "." as the decimal point.
+std::string Number(double x);
+
+}  // namespace k316x
