@@ -10,16 +10,14 @@
 #include <string>
 
 #include "exchange/DazIvuve.h"
+#include "platform/TextCodec.h"
 
 namespace k316x {
 
-enum class Encoding { Ansi, Utf8, Utf16LE, Utf16BE };
-
 struct Drawing {
     std::unique_ptr<DazIvuve::TJGdata> jg;
-    Encoding encoding = Encoding::Ansi;
+    platform::TextEncoding encoding = platform::TextEncoding::Ansi;
     int64_t lines = 0;  // as the host counts them
-    uint64_t bytes = 0;
 };
 
 // Reads path ("-": standard input, read from in) into a new drawing, telling observer what the
@@ -28,7 +26,7 @@ std::optional<Drawing> ReadDrawing(const std::string& path, std::istream& in,
                                    DazIvuve::TReadObserver& observer, std::string& error);
 
 // "UTF-8 with mark", "UTF-16 LE with mark", "UTF-16 BE with mark", "ANSI code page, no mark".
-const char* EncodingName(Encoding encoding);
+const char* EncodingName(platform::TextEncoding encoding);
 
 // The path as the library takes it: UTF-8 to UTF-16.
 std::u16string LibraryPath(const std::string& utf8);
