@@ -412,8 +412,11 @@ TEST(K316xDump, KeepsTheSignOfZeroAndLoneSurrogates) {
     EXPECT_NE(r.out.find("\"st\":\"a\\ud800b\""), std::string::npos) << r.out;
     // The escape of a lone surrogate is not JSON that a strict reader takes; with it replaced
     // the rest reads back.
-    std::string readable = r.out;
-    readable.replace(readable.find("\\ud800"), 6, "X");
+    const size_t escape = r.out.find("\\ud800");
+    ASSERT_NE(escape, std::string::npos);
+    std::string readable(r.out, 0, escape);
+    readable += 'X';
+    readable.append(r.out, escape + 6);
     const Json j = Json::parse(readable);
     DazIvuve::TJGdata jg;
     ASSERT_TRUE(jg.OpenTempBytes(bytes));

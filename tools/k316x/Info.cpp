@@ -20,7 +20,10 @@ void Label(std::ostream& out, std::string_view label) {
 }
 
 std::string Quoted(std::u16string_view name) {
-    return "\"" + Utf8(name) + "\"";
+    std::string quoted(1, '"');
+    quoted += Utf8(name);
+    quoted += '"';
+    return quoted;
 }
 
 template <class T>

@@ -177,10 +177,10 @@ class Picture {
         return att.Col == kSpecialColour ? Hex(rgb) : Colour(att.Col);
     }
 
-    // Stroke of a line of the attributes: colour, width, dashes.
-    std::string Stroke(const TJwwEntAttr& att) const {
+    // Writes the stroke of a line of the attributes: colour, width, dashes.
+    void Stroke(const TJwwEntAttr& att) {
         const double width = thin_ * std::clamp(att.Wid, 1, 10);
-        std::string s = " stroke=\"" + Colour(att.Col) + "\" stroke-width=\"" + N(width) + "\"";
+        out_ << " stroke=\"" << Colour(att.Col) << "\" stroke-width=\"" << N(width) << "\"";
         int32_t pattern = att.Ltp;
         double scale = width;
         if (pattern >= 31 && pattern <= 39) {
@@ -188,17 +188,16 @@ class Picture {
             scale *= 2;
         }
         if (pattern >= 2 && pattern <= 9) {
-            s += " stroke-dasharray=\"";
+            out_ << " stroke-dasharray=\"";
             const char* separator = "";
             for (const char* p = kDashes[static_cast<size_t>(pattern)]; *p != '\0';) {
                 char* end = nullptr;
-                s += separator + N(std::strtod(p, &end) * scale);
+                out_ << separator << N(std::strtod(p, &end) * scale);
                 separator = " ";
                 p = end;
             }
-            s += "\"";
+            out_ << "\"";
         }
-        return s;
     }
 
     // A number of the picture: the drawing's own, shortest form.
@@ -207,36 +206,45 @@ class Picture {
 
     void Line(const TJwwEntAttr& att, double x1, double y1, double x2, double y2) {
         out_ << "<line x1=\"" << N(x1) << "\" y1=\"" << Y(y1) << "\" x2=\"" << N(x2) << "\" y2=\""
-             << Y(y2) << "\"" << Stroke(att) << "/>\n";
+             << Y(y2) << "\"";
+        Stroke(att);
+        out_ << "/>\n";
     }
 
-    std::string At(double cx, double cy, double r, double he, double ka, double t) const {
+    // Writes the point of the ellipse at the angle t.
+    void At(double cx, double cy, double r, double he, double ka, double t) {
         const Point p = EllipsePoint(cx, cy, r, he, ka, t);
-        return N(p.x) + " " + Y(p.y);
+        out_ << N(p.x) << ' ' << Y(p.y);
     }
 
-    // The arcs of an ellipse from the angle from, sweeping sweep degrees (counter-clockwise
-    // when positive), without their starting point; a whole turn is drawn as two halves. In the
-    // picture's y-down coordinates a counter-clockwise sweep of the drawing is SVG's negative
-    // sweep, and the tilt ka is -ka.
-    std::string Arcs(double cx, double cy, double r, double he, double ka, double from,
-                     double sweep) const {
-        const std::string radii =
-            " A" + N(std::fabs(r)) + " " + N(std::fabs(r * he)) + " " + N(-ka) + " ";
+    // Writes the arcs of an ellipse from the angle from, sweeping sweep degrees
+    // (counter-clockwise when positive), without their starting point; a whole turn is drawn as
+    // two halves. In the picture's y-down coordinates a counter-clockwise sweep of the drawing
+    // is SVG's negative sweep, and the tilt ka is -ka.
+    void Arcs(double cx, double cy, double r, double he, double ka, double from, double sweep) {
         const char* direction = sweep < 0 ? " 1 " : " 0 ";
+        const auto arc = [&](bool large, double to) {
+            out_ << " A" << N(std::fabs(r)) << ' ' << N(std::fabs(r * he)) << ' ' << N(-ka) << ' '
+                 << (large ? '1' : '0') << direction;
+            At(cx, cy, r, he, ka, to);
+        };
         if (std::fabs(sweep) >= 360.0) {
             const double half = sweep < 0 ? -180.0 : 180.0;
-            return radii + "0" + direction + At(cx, cy, r, he, ka, from + half) + radii + "0" +
-                   direction + At(cx, cy, r, he, ka, from + 2 * half);
+            arc(false, from + half);
+            arc(false, from + 2 * half);
+            return;
         }
-        return radii + (std::fabs(sweep) > 180.0 ? "1" : "0") + direction +
-               At(cx, cy, r, he, ka, from + sweep);
+        arc(std::fabs(sweep) > 180.0, from + sweep);
     }
 
     void Round(const TJwwEntAttr& att, double cx, double cy, double r, double he, double ka,
                double from, double sweep) {
-        out_ << "<path d=\"M" << At(cx, cy, r, he, ka, from) << Arcs(cx, cy, r, he, ka, from, sweep)
-             << "\"" << Stroke(att) << "/>\n";
+        out_ << "<path d=\"M";
+        At(cx, cy, r, he, ka, from);
+        Arcs(cx, cy, r, he, ka, from, sweep);
+        out_ << "\"";
+        Stroke(att);
+        out_ << "/>\n";
     }
 
     void Polygon(const TJwwEntAttr& att, int32_t rgb, const std::array<Point, 4>& corners, int n) {
@@ -257,15 +265,17 @@ class Picture {
                 double ka, double sa, double da, double ri) {
         const double sweep = da == 0.0 || std::fabs(da) >= 360.0 ? 360.0 : da;
         const bool whole = sweep == 360.0;
-        std::string d = "M" + At(cx, cy, r, he, ka, sa) + Arcs(cx, cy, r, he, ka, sa, sweep);
+        out_ << "<path d=\"M";
+        At(cx, cy, r, he, ka, sa);
+        Arcs(cx, cy, r, he, ka, sa, sweep);
         if (ri != 0.0) {
-            d += (whole ? " Z M" : " L") + At(cx, cy, ri, he, ka, sa + sweep) +
-                 Arcs(cx, cy, ri, he, ka, sa + sweep, -sweep);
+            out_ << (whole ? " Z M" : " L");
+            At(cx, cy, ri, he, ka, sa + sweep);
+            Arcs(cx, cy, ri, he, ka, sa + sweep, -sweep);
         } else if (!whole) {
-            d += " L" + N(cx) + " " + Y(cy);
+            out_ << " L" << N(cx) << ' ' << Y(cy);
         }
-        out_ << "<path d=\"" << d << " Z\" fill=\"" << SolidColour(att, rgb)
-             << "\" fill-rule=\"evenodd\"/>\n";
+        out_ << " Z\" fill=\"" << SolidColour(att, rgb) << "\" fill-rule=\"evenodd\"/>\n";
     }
 
     double Scale(const TJwwEntAttr& att) const {
@@ -296,14 +306,18 @@ class Picture {
         const double s = thin_ * 4 * (m.bai > 0.0 ? m.bai : 1.0);
         out_ << "<path d=\"M" << N(m.px - s) << " " << Y(m.py) << " L" << N(m.px + s) << " "
              << Y(m.py) << " M" << N(m.px) << " " << Y(m.py - s) << " L" << N(m.px) << " "
-             << Y(m.py + s) << "\"" << Stroke(m.att) << "/>\n";
+             << Y(m.py + s) << "\"";
+        Stroke(m.att);
+        out_ << "/>\n";
     }
 
     // A block insertion: a small square at its point, and its name.
     void Block(const TJwwEntBlk& b) {
         const double s = thin_ * 4;
         out_ << "<rect x=\"" << N(b.px - s) << "\" y=\"" << Y(b.py + s) << "\" width=\"" << N(2 * s)
-             << "\" height=\"" << N(2 * s) << "\"" << Stroke(b.att) << "/>\n";
+             << "\" height=\"" << N(2 * s) << "\"";
+        Stroke(b.att);
+        out_ << "/>\n";
         Label(b.att, b.att.Col, b.px + 2 * s, b.py + s, 2.5, 0.0, b.nam);
     }
 
