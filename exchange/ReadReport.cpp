@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "exchange/Colours.h"
 #include "exchange/FieldNumbers.h"
 #include "exchange/RecordReader.h"
 
@@ -36,8 +37,6 @@ struct RecordCheck {
 };
 
 constexpr size_t kKeywordLength = 2;  // "lg", "ly", "lc", "lt", "lw", "cn", "cc", "pn"
-constexpr int32_t kSpecialColour = 10;
-constexpr int32_t kLargestRgb = 0xFFFFFF;
 constexpr int32_t kLargestWidth = 30000;
 constexpr int32_t kColourTableSize = 356;
 
@@ -80,7 +79,7 @@ bool CheckColour(ReadReport& r) {
     if (col == kSpecialColour && r.fields().count >= 2) {
         r.CheckInts(1, 1);
         const int32_t rgb = MyFunc::StrInt(r.fields()[1]);
-        if (rgb < 0 || rgb > kLargestRgb) {
+        if (rgb < 0 || rgb > kMaxRGB) {
             r.Report(TReadReason::OutsideHostRange, 1);
         }
     }
