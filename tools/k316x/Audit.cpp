@@ -68,6 +68,10 @@ std::string Shown(std::u16string_view keyword) {
 }  // namespace
 
 void FindingList::OnFinding(const DazIvuve::TReadFinding& finding) {
+    ++count;
+    if (!keep_) {
+        return;
+    }
     findings.push_back({finding.line, std::string(DazIvuve::ReadReasonText(finding.reason)),
                         std::u16string(finding.keyword), finding.field});
 }

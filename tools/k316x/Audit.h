@@ -19,11 +19,17 @@ struct Finding {
     int32_t field = -1;
 };
 
-// Collects the findings of a read.
+// Counts the findings of a read, and keeps them when keep is set.
 class FindingList : public DazIvuve::TReadObserver {
   public:
+    explicit FindingList(bool keep) : keep_(keep) {}
     void OnFinding(const DazIvuve::TReadFinding& finding) override;
+
     std::vector<Finding> findings;
+    int64_t count = 0;
+
+  private:
+    bool keep_;
 };
 
 // The lines of an answer file that hold a record of the host's own file (its header, layer

@@ -128,16 +128,19 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         }
     }
 
-    FindingList findings;
+    // Only audit lists the findings; info counts them.
+    FindingList findings(audit->parsed());
     ProgressBar bar(findings, progress ? &err : nullptr);
     std::string error;
-    std::optional<Drawing> drawing = ReadDrawing(o.file, in, bar, error);
+    // Without a report to give or a bar to show, the drawing is read the quick way, unobserved.
+    const bool observed = info->parsed() || audit->parsed() || progress;
+    std::optional<Drawing> drawing = ReadDrawing(o.file, in, observed ? &bar : nullptr, error);
     if (!drawing) {
         return Fail(err, error);
     }
     const std::string name = o.file == "-" ? "standard input" : o.file;
     if (info->parsed()) {
-        WriteInfo(out, name, *drawing, static_cast<int64_t>(findings.findings.size()));
+        WriteInfo(out, name, *drawing, findings.count);
         return 0;
     }
     if (audit->parsed()) {

@@ -15,10 +15,10 @@ std::u16string LibraryPath(const std::string& utf8) {
 }
 
 std::optional<Drawing> ReadDrawing(const std::string& path, std::istream& in,
-                                   DazIvuve::TReadObserver& observer, std::string& error) {
+                                   DazIvuve::TReadObserver* observer, std::string& error) {
     Drawing drawing;
     drawing.jg = std::make_unique<DazIvuve::TJGdata>();
-    drawing.jg->SetReadObserver(&observer);
+    drawing.jg->SetReadObserver(observer);
     // The library tells whether the text was UTF-8; its lines and its mark are counted again
     // as the platform reads them, which is how the library cuts them.
     const auto count = [&drawing](std::u16string_view) { ++drawing.lines; };

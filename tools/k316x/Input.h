@@ -20,10 +20,11 @@ struct Drawing {
     int64_t lines = 0;  // as the host counts them
 };
 
-// Reads path ("-": standard input, read from in) into a new drawing, telling observer what the
-// read reports. Nothing when it cannot be read; error then says why, in one line naming it.
+// Reads path ("-": standard input, read from in) into a new drawing, telling observer, when
+// there is one, what the read reports. Nothing when it cannot be read; error then says why, in
+// one line naming it.
 std::optional<Drawing> ReadDrawing(const std::string& path, std::istream& in,
-                                   DazIvuve::TReadObserver& observer, std::string& error);
+                                   DazIvuve::TReadObserver* observer, std::string& error);
 
 // "UTF-8 with mark", "UTF-16 LE with mark", "UTF-16 BE with mark", "ANSI code page, no mark".
 const char* EncodingName(platform::TextEncoding encoding);
