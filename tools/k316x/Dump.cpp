@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <type_traits>
 
 #include "platform/TextCodec.h"
 #include "tools/k316x/Entities.h"
@@ -151,7 +152,8 @@ Json Entry(double e, Texts&) {
     return e;
 }
 
-// Writes the members of the object one per line, lists one entry per line.
+// Writes the members of the object one per line, lists of numbers on one line and other lists
+// one entry per line.
 class Writer {
   public:
     explicit Writer(std::ostream& out) : out_(out) { out_ << "{\n"; }
@@ -177,15 +179,19 @@ class Writer {
         Key(name);
         const size_t n =
             count < 0 ? list.size() : std::min(list.size(), static_cast<size_t>(count));
+        constexpr bool kNumbers = std::is_arithmetic_v<std::decay_t<decltype(list[0])>>;
+        const char* const next = kNumbers ? "," : ",\n";
         out_ << '[';
-        const char* separator = "\n";
+        const char* separator = kNumbers ? "" : "\n";
+        bool any = false;
         for (size_t i = 0; i < n; ++i) {
             if (take(list[i])) {
                 out_ << separator << texts_.Written(Entry(list[i], texts_).dump());
-                separator = ",\n";
+                separator = next;
+                any = true;
             }
         }
-        out_ << (separator[0] == ',' ? "\n]" : "]");
+        out_ << (any && !kNumbers ? "\n]" : "]");
     }
     template <class List>
     void Entries(const char* name, const List& list, int64_t count) {
