@@ -1,5 +1,5 @@
 // A small tool on k316: reads the host's exchange file, moves every line and circle by (10, 5)
-// and writes the drawing back as its answer.
+// and writes the drawing back as its answer. What the reader passed over goes to standard error.
 //
 //   consumer HOSTFILE ANSWER
 #include "exchange/DazIvuve.h"
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 // The package hands its users the public headers and nothing else.
 #if __has_include("exchange/CommandLine.h") || __has_include("exchange/LineSplitter.h")
@@ -18,12 +19,30 @@
 #error "k316's platform headers are within a user's reach"
 #endif
 
+namespace {
+
+// Tells each line of the host's file that the drawing does not hold as written, as a tool
+// builder would while looking into a wrong answer.
+class Report final : public DazIvuve::TReadObserver {
+  public:
+    void OnFinding(const DazIvuve::TReadFinding& finding) override {
+        const std::string keyword = MyFunc::ToUtf8(finding.keyword);
+        const std::string_view reason = DazIvuve::ReadReasonText(finding.reason);
+        std::fprintf(stderr, "consumer: line %s: %s: %.*s\n", std::to_string(finding.line).c_str(),
+                     keyword.c_str(), static_cast<int>(reason.size()), reason.data());
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: consumer HOSTFILE ANSWER\n");
         return 2;
     }
     DazIvuve::TJGdata jg;
+    Report report;
+    jg.SetReadObserver(&report);
     if (!jg.OpenTempFile(MyFunc::FromUtf8(argv[1]))) {
         std::fprintf(stderr, "consumer: cannot read %s\n", argv[1]);
         return 1;
