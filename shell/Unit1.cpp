@@ -86,7 +86,8 @@ void TForm1::FormClose() {
             JG->S_Comment(kNoClipboardData);
             JG->SaveTempFile(exchangeFile);
         } else {
-            // A failed save leaves the host's file as it was; the host then reads no answer.
+            // A save that cannot begin leaves the host's file as it was; one that fails part way
+            // in place leaves it empty, never a part of the text.
             Memo1->SaveToFile(exchangeFile);
         }
         Memo1->Clear();

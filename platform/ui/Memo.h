@@ -26,8 +26,9 @@ class Memo : public Control {
     virtual std::u16string Text() const = 0;
 
     // Replaces the file at path with the whole text in UTF-8, preceded by EF BB BF, with no
-    // line break added at the end. The file is replaced whole or not at all; returns whether
-    // it was written.
+    // line break added at the end, as platform::ReplaceFileBytes replaces it: whole, or, when that
+    // fails, as it was or (after a write in place failed part way) empty; returns whether it
+    // was written.
     bool SaveToFile(const std::u16string& path) const;
 };
 
