@@ -59,11 +59,16 @@ bool ReadExchange(TJGdata& jg, const LineSource& source, TReadThreads threads,
                   TReadObserver* observer) {
     jg.MojiCode = false;
     std::optional<platform::TextEncoding> encoding;
-    if (observer == nullptr) {
+    if (observer == nullptr || !observer->WantsFindings()) {
         encoding = ReadFields(
             source, threads,
             [&jg](const LineFields& f, const LineFacts&) { RecordReader::Dispatch(jg, f); },
-            [&jg](const platform::ReadProgress& progress) { ReserveForRest(jg, progress); });
+            [&jg, observer](const platform::ReadProgress& progress) {
+                ReserveForRest(jg, progress);
+                if (observer != nullptr) {
+                    observer->OnProgress(progress.bytesRead, progress.fileBytes);
+                }
+            });
     } else {
         ReadReport report(jg, *observer);
         encoding = ReadFields(

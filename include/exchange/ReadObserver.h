@@ -60,6 +60,9 @@ class TReadObserver {
         (void)bytesRead;
         (void)fileBytes;
     }
+    // False for an observer that follows only the progress: the read then looks for nothing to
+    // report, keeps the speed of a read without an observer and calls OnProgress alone.
+    virtual bool WantsFindings() const { return true; }
 };
 
 }  // namespace DazIvuve

@@ -36,8 +36,10 @@ class Findings : public DazIvuve::TReadObserver {
     void OnProgress(uint64_t bytesRead, uint64_t fileBytes) override {
         lastProgress = {bytesRead, fileBytes};
     }
+    bool WantsFindings() const override { return wantsFindings; }
     std::vector<std::string> all;
     std::pair<uint64_t, uint64_t> lastProgress{};
+    bool wantsFindings = true;
 };
 
 std::string Repeat(std::string_view word, int n) {
@@ -182,9 +184,10 @@ std::string Fixture(const char* name) {
     return bytes;
 }
 
-// The drawing itself and its answer written back, with and without an observer, on one thread
-// and on two.
+// The drawing itself and its answer written back, without an observer, with one for the
+// findings and with one for the progress alone, on one thread and on two.
 TEST(ReadReport, StoresTheSameDrawingWithAndWithoutAnObserver) {
+    enum class Observed { No, Findings, Progress };
     std::string defects = "\xEF\xBB\xBF";
     for (const ReportCase& c : kCases) {
         defects += c.text + "\r\n";
@@ -193,12 +196,13 @@ TEST(ReadReport, StoresTheSameDrawingWithAndWithoutAnObserver) {
                                  defects};
     for (const std::string& bytes : files) {
         std::vector<std::unique_ptr<DazIvuve::TJGdata>> drawings;
-        for (const bool observed : {false, true}) {
+        for (const Observed observed : {Observed::No, Observed::Findings, Observed::Progress}) {
             for (const TReadThreads threads : {TReadThreads::One, TReadThreads::Two}) {
                 Findings findings;
+                findings.wantsFindings = observed == Observed::Findings;
                 auto read = std::make_unique<DazIvuve::TJGdata>();
                 DazIvuve::TJGdata& jg = *read;
-                if (observed) {
+                if (observed != Observed::No) {
                     jg.SetReadObserver(&findings);
                 }
                 k316test::TempDir dir;
@@ -208,9 +212,12 @@ TEST(ReadReport, StoresTheSameDrawingWithAndWithoutAnObserver) {
                 jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
                 jg.SetReadObserver(nullptr);
                 drawings.push_back(std::move(read));
-                if (observed) {
+                if (observed != Observed::No) {
                     EXPECT_EQ(findings.lastProgress.first, bytes.size());
                     EXPECT_EQ(findings.lastProgress.second, bytes.size());
+                }
+                if (observed == Observed::Progress) {
+                    EXPECT_EQ(findings.all, std::vector<std::string>{});
                 }
             }
         }

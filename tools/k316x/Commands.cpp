@@ -128,12 +128,13 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         }
     }
 
-    // Only audit lists the findings; info counts them.
+    // Only audit lists the findings; info counts them; dump and svg read the quick way, with
+    // at most a bar to show.
     FindingList findings(audit->parsed());
-    ProgressBar bar(findings, progress ? &err : nullptr);
+    const bool reported = info->parsed() || audit->parsed();
+    ProgressBar bar(reported ? &findings : nullptr, progress ? &err : nullptr);
     std::string error;
-    // Without a report to give or a bar to show, the drawing is read the quick way, unobserved.
-    const bool observed = info->parsed() || audit->parsed() || progress;
+    const bool observed = reported || progress;
     std::optional<Drawing> drawing = ReadDrawing(o.file, in, observed ? &bar : nullptr, error);
     if (!drawing) {
         return Fail(err, error);

@@ -10,7 +10,7 @@ constexpr int kBarWidth = 40;
 
 }  // namespace
 
-ProgressBar::ProgressBar(DazIvuve::TReadObserver& next, std::ostream* err)
+ProgressBar::ProgressBar(DazIvuve::TReadObserver* next, std::ostream* err)
     : next_(next), err_(err) {}
 
 ProgressBar::~ProgressBar() {
@@ -21,7 +21,13 @@ ProgressBar::~ProgressBar() {
 }
 
 void ProgressBar::OnFinding(const DazIvuve::TReadFinding& finding) {
-    next_.OnFinding(finding);
+    if (next_ != nullptr) {
+        next_->OnFinding(finding);
+    }
+}
+
+bool ProgressBar::WantsFindings() const {
+    return next_ != nullptr;
 }
 
 void ProgressBar::OnProgress(uint64_t bytesRead, uint64_t fileBytes) {
