@@ -152,7 +152,9 @@ const RecordRow* FindRecord(const LineFields& f) {
 
 KeywordForms FormsOf(std::u16string_view keyword) {
     KeywordForms forms;
-    for (const RecordRow& row : kRecords) {
+    // A row whose keyword holds begins with the keyword's first unit: it is in that bucket.
+    for (uint64_t rows = kRowsByFirstUnit.For(keyword); rows != 0; rows &= rows - 1) {
+        const RecordRow& row = kRecords[std::countr_zero(rows)];
         if (row.test == KeywordTest::None || !KeywordHolds(row, keyword)) {
             continue;
         }
