@@ -27,8 +27,9 @@ struct Result {
     std::string err;
 };
 
-// Runs k316x with args in the fixtures' folder, so that names in the output are as given.
-Result K316x(std::vector<std::string> args, const std::string& input = "") {
+// Runs k316x with args in the fixtures' folder, so that names in the output are as given;
+// progress: as if a terminal were behind standard error.
+Result K316x(std::vector<std::string> args, const std::string& input = "", bool progress = false) {
     const fs::path before = fs::current_path();
     fs::current_path(K316_FIXTURES);
     args.insert(args.begin(), "k316x");
@@ -36,7 +37,7 @@ Result K316x(std::vector<std::string> args, const std::string& input = "") {
     std::ostringstream out;
     std::ostringstream err;
     Result r;
-    r.status = k316x::Run(args, in, out, err, false);
+    r.status = k316x::Run(args, in, out, err, progress);
     fs::current_path(before);
     r.out = out.str();
     r.err = err.str();
@@ -434,6 +435,27 @@ TEST(K316xDump, WritesOnlyTheKindsAskedFor) {
     EXPECT_EQ(j["EntNo"].size(), 15u);
     for (const Json& e : j["EntNo"]) {
         EXPECT_TRUE(e["yn"] == 1 || e["yn"] == 2) << e;
+    }
+}
+
+// The bar goes to standard error only where a terminal is behind it, and what each command
+// prints is the same with the bar and without it.
+TEST(K316x, ShowsProgressOnlyOnATerminal) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"info", "floor-plan-cp932.txt"},
+        {"audit", "defects/unknown-keyword.txt"},
+        {"dump", "--json", "floor-plan-cp932.txt"},
+        {"svg", "floor-plan-cp932.txt"}};
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args.front());
+        const Result quiet = K316x(args);
+        const Result shown = K316x(args, "", true);
+        EXPECT_EQ(quiet.err, "");
+        EXPECT_NE(shown.err.find("\rreading [" + std::string(40, '#') + "] 100 %"),
+                  std::string::npos)
+            << shown.err;
+        EXPECT_EQ(shown.status, quiet.status);
+        EXPECT_EQ(shown.out, quiet.out);
     }
 }
 
