@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/Colours.h"
 #include "tools/k316x/Entities.h"
 #include "tools/k316x/Text.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 using namespace DazIvuve;
 
-constexpr int32_t kSpecialColour = 10;
 // The picture's larger side in pixels.
 constexpr double kPictureSize = 1600.0;
 
