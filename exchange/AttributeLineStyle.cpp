@@ -4,14 +4,9 @@
 #include "exchange/CommandLine.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/EntityStore.h"
+#include "exchange/LineWidths.h"
 
 namespace DazIvuve {
-
-namespace {
-
-constexpr int32_t kMaxWidth = 30000;
-
-}  // namespace
 
 void TJGdata::S_Ltp(int32_t ltp, int32_t mode) try {
     if (mode == 1) {
@@ -37,7 +32,7 @@ void TJGdata::S_Wid(int32_t wid) try {
     if (wid == -1) {
         wid = CurWid;
     }
-    if (wid < 0 || wid > kMaxWidth) {
+    if (!IsHostWidth(wid)) {
         wid = 0;
     }
     if (!w_FlgWid && wid == w_Wid) {

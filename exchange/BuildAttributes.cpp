@@ -5,14 +5,9 @@
 
 #include "exchange/Colours.h"
 #include "exchange/DazIvuve.h"
+#include "exchange/LineWidths.h"
 
 namespace DazIvuve {
-
-namespace {
-
-constexpr int32_t kMaxWidth = 30000;
-
-}  // namespace
 
 void TJGdata::A_LGrp(int32_t lgrp) {
     w_LGrp = lgrp;
@@ -41,7 +36,7 @@ void TJGdata::A_Wid(int32_t wid) {
     if (wid == -1) {
         wid = CurWid;
     }
-    if (wid < 0 || wid > kMaxWidth) {
+    if (!IsHostWidth(wid)) {
         wid = 0;
     }
     w_Wid = wid;

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 #include "exchange/Colours.h"
 #include "exchange/FieldNumbers.h"
+#include "exchange/LineWidths.h"
 #include "exchange/RecordReader.h"
 
 namespace DazIvuve {
@@ -37,8 +39,7 @@ struct RecordCheck {
 };
 
 constexpr size_t kKeywordLength = 2;  // "lg", "ly", "lc", "lt", "lw", "cn", "cc", "pn"
-constexpr int32_t kLargestWidth = 30000;
-constexpr int32_t kColourTableSize = 356;
+constexpr auto kColourTableSize = static_cast<int32_t>(std::tuple_size_v<decltype(TJGdata::RGB)>);
 
 // The colours that the host numbers: 1..9, the special colour 10 and 101..116.
 bool HostColour(int32_t col) {
@@ -105,7 +106,7 @@ bool CheckLineType(ReadReport& r) {
 bool CheckWidth(ReadReport& r) {
     CheckGluedInt(r);
     const int32_t wid = MyFunc::StrInt(r.fields()[0].substr(kKeywordLength));
-    if (wid < 0 || wid > kLargestWidth) {
+    if (!IsHostWidth(wid)) {
         r.Report(TReadReason::OutsideHostRange, 0);
     }
     return true;

@@ -1,0 +1,16 @@
+// The line widths the host takes, shared by the width command, its adder and the read report.
+#pragma once
+
+#include <cstdint>
+
+namespace DazIvuve {
+
+// The widest line width the host takes. S_Wid and A_Wid replace a width outside 0..kMaxWidth by
+// 0; the reader keeps what the file holds.
+inline constexpr int32_t kMaxWidth = 30000;
+
+inline bool IsHostWidth(int32_t wid) {
+    return wid >= 0 && wid <= kMaxWidth;
+}
+
+}  // namespace DazIvuve
