@@ -135,7 +135,8 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     ProgressBar bar(reported ? &findings : nullptr, progress ? &err : nullptr);
     std::string error;
     const bool observed = reported || progress;
-    std::optional<Drawing> drawing = ReadDrawing(o.file, in, observed ? &bar : nullptr, error);
+    std::optional<Drawing> drawing =
+        ReadDrawing(o.file, in, observed ? &bar : nullptr, reported, error);
     if (!drawing) {
         return Fail(err, error);
     }

@@ -15,34 +15,38 @@ std::u16string LibraryPath(const std::string& utf8) {
 }
 
 std::optional<Drawing> ReadDrawing(const std::string& path, std::istream& in,
-                                   DazIvuve::TReadObserver* observer, std::string& error) {
+                                   DazIvuve::TReadObserver* observer, bool describeText,
+                                   std::string& error) {
     Drawing drawing;
     drawing.jg = std::make_unique<DazIvuve::TJGdata>();
     drawing.jg->SetReadObserver(observer);
     // The library tells whether the text was UTF-8; its lines and its mark are counted again
     // as the platform reads them, which is how the library cuts them.
     const auto count = [&drawing](std::u16string_view) { ++drawing.lines; };
-    std::optional<platform::TextEncoding> encoding;
+    std::optional<platform::TextEncoding> encoding = platform::TextEncoding::Ansi;
     if (path == "-") {
         // Standard input is read whole; the library reads its bytes from memory.
         const std::string bytes(std::istreambuf_iterator<char>(in), {});
-        if (in.bad()) {
+        if (in.bad() || !drawing.jg->OpenTempBytes(bytes)) {
             error = "cannot read standard input";
             return std::nullopt;
         }
-        drawing.jg->OpenTempBytes(bytes);
-        encoding = platform::ReadTextLinesInMemory(bytes, count, [](const auto&) {});
+        if (describeText) {
+            encoding = platform::ReadTextLinesInMemory(bytes, count, [](const auto&) {});
+        }
     } else {
         const std::u16string name = LibraryPath(path);
         if (!drawing.jg->OpenTempFile(name)) {
             error = "cannot read " + path;
             return std::nullopt;
         }
-        encoding = platform::ReadTextLines(name, count);
-        if (!encoding) {
-            error = "cannot read " + path;
-            return std::nullopt;
+        if (describeText) {
+            encoding = platform::ReadTextLines(name, count);
         }
+    }
+    if (!encoding) {
+        error = "cannot read " + (path == "-" ? std::string("standard input") : path);
+        return std::nullopt;
     }
     drawing.jg->SetReadObserver(nullptr);
     drawing.encoding = *encoding;

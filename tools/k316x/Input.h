@@ -16,15 +16,17 @@ namespace k316x {
 
 struct Drawing {
     std::unique_ptr<DazIvuve::TJGdata> jg;
+    // Only when asked for: they take a second reading of the text.
     platform::TextEncoding encoding = platform::TextEncoding::Ansi;
     int64_t lines = 0;  // as the host counts them
 };
 
 // Reads path ("-": standard input, read from in) into a new drawing, telling observer, when
-// there is one, what the read reports. Nothing when it cannot be read; error then says why, in
-// one line naming it.
+// there is one, what the read reports; describeText: also the encoding and the line count.
+// Nothing when it cannot be read; error then says why, in one line naming it.
 std::optional<Drawing> ReadDrawing(const std::string& path, std::istream& in,
-                                   DazIvuve::TReadObserver* observer, std::string& error);
+                                   DazIvuve::TReadObserver* observer, bool describeText,
+                                   std::string& error);
 
 // "UTF-8 with mark", "UTF-16 LE with mark", "UTF-16 BE with mark", "ANSI code page, no mark".
 const char* EncodingName(platform::TextEncoding encoding);
