@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 
+#include "exchange/LineSplitter.h"
 #include "platform/Files.h"
 #include "tools/k316x/Text.h"
 
@@ -15,21 +16,6 @@ namespace {
 constexpr size_t kKeywordShown = 24;
 
 constexpr std::string_view kHostRecord = "a record of the host's file, not an answer command";
-
-// The keyword of a line as the reader takes it: field 0, up to a blank, a tab or a double quote,
-// "=" included.
-std::u16string_view FirstField(std::u16string_view line) {
-    const size_t start = line.find_first_not_of(u" \t");
-    if (start == std::u16string_view::npos) {
-        return {};
-    }
-    line.remove_prefix(start);
-    const size_t end = line.find_first_of(u" \t\"=");
-    if (end != std::u16string_view::npos && line[end] == u'=') {
-        return line.substr(0, end + 1);
-    }
-    return line.substr(0, end);
-}
 
 // The keyword of a record that only the host's file holds, or nothing for the commands of an
 // answer.
@@ -83,9 +69,14 @@ void CheckAnswer(const std::u16string& path, std::vector<Finding>& findings) {
     });
     std::vector<Finding> host;
     int64_t number = 0;
+    // The keyword is field 0 as the reader splits the line.
+    DazIvuve::LineSplitter splitter;
     platform::ReadTextLines(path, [&](std::u16string_view line) {
         ++number;
-        const std::u16string_view record = HostRecord(FirstField(line));
+        if (!splitter.Split(line)) {
+            return;
+        }
+        const std::u16string_view record = HostRecord(splitter.fields()[0]);
         if (!record.empty()) {
             host.push_back({number, std::string(kHostRecord), std::u16string(record), -1});
         }
