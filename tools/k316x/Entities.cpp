@@ -34,62 +34,6 @@ namespace {
 // misses at most a sliver of a round edge.
 constexpr int kArcSteps = 64;
 
-template <class T>
-const T* Entry(const std::vector<T>& list, int32_t counter, int32_t no) {
-    if (no < 0 || no >= counter || static_cast<size_t>(no) >= list.size()) {
-        return nullptr;
-    }
-    return &list[static_cast<size_t>(no)];
-}
-
-// Calls f with the stored entity of order entry k, or does nothing when it names none.
-template <class F>
-void Visit(const TJGdata& jg, int32_t k, F&& f) {
-    if (k < 0 || k >= OrderCount(jg)) {
-        return;
-    }
-    const TJwwEntNo e = jg.EntNo[static_cast<size_t>(k)];
-    const auto call = [&](const auto* entry) {
-        if (entry != nullptr) {
-            f(*entry);
-        }
-    };
-    switch (e.yn) {
-        case kLine:
-            return call(Entry(jg.EntLine, jg.EntLineN, e.no));
-        case kCircle:
-            return call(Entry(jg.EntCirc, jg.EntCircN, e.no));
-        case kArc:
-            return call(Entry(jg.EntArc, jg.EntArcN, e.no));
-        case kText:
-            return call(Entry(jg.EntText, jg.EntTextN, e.no));
-        case kPoint:
-            return call(Entry(jg.EntPnt, jg.EntPntN, e.no));
-        case kMark:
-            return call(Entry(jg.EntMark, jg.EntMarkN, e.no));
-        case kDim:
-            return call(Entry(jg.EntDim, jg.EntDimN, e.no));
-        case kBlock:
-            return call(Entry(jg.EntBlk, jg.EntBlkN, e.no));
-        case kSolid2:
-            return call(Entry(jg.EntSld2, jg.EntSld2N, e.no));
-        case kSolid3:
-            return call(Entry(jg.EntSld3, jg.EntSld3N, e.no));
-        case kSolid4:
-            return call(Entry(jg.EntSld4, jg.EntSld4N, e.no));
-        case kSolidC:
-            return call(Entry(jg.EntSldC, jg.EntSldCN, e.no));
-        case kSolidE:
-            return call(Entry(jg.EntSldE, jg.EntSldEN, e.no));
-        case kSolidO:
-            return call(Entry(jg.EntSldO, jg.EntSldON, e.no));
-        case kSolidG:
-            return call(Entry(jg.EntSldG, jg.EntSldGN, e.no));
-        default:
-            return;
-    }
-}
-
 void RoundPoints(double cx, double cy, double r, double he, double ka,
                  const std::function<void(double, double)>& point) {
     for (int i = 0; i < kArcSteps; ++i) {
@@ -109,7 +53,7 @@ int32_t OrderCount(const TJGdata& jg) {
 
 const TJwwEntAttr* EntityAttr(const TJGdata& jg, int32_t k) {
     const TJwwEntAttr* attr = nullptr;
-    Visit(jg, k, [&](const auto& e) { attr = &e.att; });
+    VisitEntity(jg, k, [&](const auto& e) { attr = &e.att; });
     return attr;
 }
 
@@ -123,7 +67,7 @@ Point EllipsePoint(double cx, double cy, double r, double he, double ka, double 
 }
 
 void EntityPoints(const TJGdata& jg, int32_t k, const std::function<void(double, double)>& point) {
-    Visit(jg, k, [&](const auto& e) {
+    VisitEntity(jg, k, [&](const auto& e) {
         using T = std::decay_t<decltype(e)>;
         if constexpr (std::is_same_v<T, TJwwEntLine> || std::is_same_v<T, TJwwEntSld2>) {
             point(e.x1, e.y1);

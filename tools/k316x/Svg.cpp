@@ -73,103 +73,42 @@ class Picture {
     }
 
     void Entity(int32_t k) {
-        const TJwwEntNo e = jg_.EntNo[static_cast<size_t>(k)];
-        const auto at = [](const auto& list, int32_t counter, int32_t no) {
-            using T = typename std::decay_t<decltype(list)>::value_type;
-            return no >= 0 && no < counter && static_cast<size_t>(no) < list.size()
-                       ? &list[static_cast<size_t>(no)]
-                       : static_cast<const T*>(nullptr);
-        };
-        switch (e.yn) {
-            case kLine:
-                if (const auto* l = at(jg_.EntLine, jg_.EntLineN, e.no)) {
-                    Line(l->att, l->x1, l->y1, l->x2, l->y2);
-                }
-                break;
-            case kCircle:
-                if (const auto* c = at(jg_.EntCirc, jg_.EntCircN, e.no)) {
-                    Round(c->att, c->cx, c->cy, c->cr, 1.0, 0.0, 0.0, 360.0);
-                }
-                break;
-            case kArc:
-                if (const auto* a = at(jg_.EntArc, jg_.EntArcN, e.no)) {
-                    // Counter-clockwise from sa to ea; equal angles make the whole ellipse.
-                    double sweep = std::fmod(a->ea - a->sa, 360.0);
-                    sweep = sweep <= 0.0 ? sweep + 360.0 : sweep;
-                    Round(a->att, a->cx, a->cy, a->cr, a->he, a->ka, a->sa, sweep);
-                }
-                break;
-            case kText:
-                if (const auto* t = at(jg_.EntText, jg_.EntTextN, e.no)) {
-                    Text(*t);
-                }
-                break;
-            case kPoint:
-                if (const auto* p = at(jg_.EntPnt, jg_.EntPntN, e.no)) {
-                    Dot(p->att, p->px, p->py);
-                }
-                break;
-            case kMark:
-                if (const auto* m = at(jg_.EntMark, jg_.EntMarkN, e.no)) {
-                    Mark(*m);
-                }
-                break;
-            case kDim:
-                if (const auto* d = at(jg_.EntDim, jg_.EntDimN, e.no)) {
-                    Line(d->lin.att, d->lin.x1, d->lin.y1, d->lin.x2, d->lin.y2);
-                    Text(d->txt);
-                }
-                break;
-            case kBlock:
-                if (const auto* b = at(jg_.EntBlk, jg_.EntBlkN, e.no)) {
-                    Block(*b);
-                }
-                break;
-            case kSolid2:
-                if (const auto* s = at(jg_.EntSld2, jg_.EntSld2N, e.no)) {
-                    Polygon(s->att, s->Color, {{{s->x1, s->y1}, {s->x2, s->y2}}}, 2);
-                }
-                break;
-            case kSolid3:
-                if (const auto* s = at(jg_.EntSld3, jg_.EntSld3N, e.no)) {
-                    Polygon(s->att, s->Color, {{{s->x1, s->y1}, {s->x2, s->y2}, {s->x3, s->y3}}},
-                            3);
-                }
-                break;
-            case kSolid4:
-                if (const auto* s = at(jg_.EntSld4, jg_.EntSld4N, e.no)) {
-                    Polygon(s->att, s->Color,
-                            {{{s->x1, s->y1}, {s->x2, s->y2}, {s->x3, s->y3}, {s->x4, s->y4}}}, 4);
-                }
-                break;
-            case kSolidC:
-                if (const auto* s = at(jg_.EntSldC, jg_.EntSldCN, e.no)) {
-                    Sector(s->att, s->Color, s->cx, s->cy, s->cr, s->he, s->ka, s->sa, s->da, 0.0);
-                }
-                break;
-            case kSolidE:
-                if (const auto* s = at(jg_.EntSldE, jg_.EntSldEN, e.no)) {
-                    Sector(s->att, s->Color, s->cx, s->cy, s->cr, s->he, s->ka, s->sa, s->da, 0.0);
-                }
-                break;
-            case kSolidO:
-                if (const auto* s = at(jg_.EntSldO, jg_.EntSldON, e.no)) {
-                    Sector(s->att, s->Color, s->cx, s->cy, s->cr, s->he, s->ka, s->sa, s->da,
-                           s->ri);
-                }
-                break;
-            case kSolidG:
-                if (const auto* s = at(jg_.EntSldG, jg_.EntSldGN, e.no)) {
-                    Sector(s->att, s->Color, s->cx, s->cy, s->cr, s->he, s->ka, s->sa, s->da,
-                           s->ri);
-                }
-                break;
-            default:
-                break;
-        }
+        VisitEntity(jg_, k, [this](const auto& e) { Draw(e); });
     }
 
   private:
+    void Draw(const TJwwEntLine& l) { Line(l.att, l.x1, l.y1, l.x2, l.y2); }
+    void Draw(const TJwwEntCircle& c) { Round(c.att, c.cx, c.cy, c.cr, 1.0, 0.0, 0.0, 360.0); }
+    void Draw(const TJwwEntArc& a) {
+        // Counter-clockwise from sa to ea; equal angles make the whole ellipse.
+        double sweep = std::fmod(a.ea - a.sa, 360.0);
+        sweep = sweep <= 0.0 ? sweep + 360.0 : sweep;
+        Round(a.att, a.cx, a.cy, a.cr, a.he, a.ka, a.sa, sweep);
+    }
+    void Draw(const TJwwEntText& t) { Text(t); }
+    void Draw(const TJwwEntPnt& p) { Dot(p.att, p.px, p.py); }
+    void Draw(const TJwwEntMark& m) { Mark(m); }
+    void Draw(const TJwwEntDim& d) {
+        Line(d.lin.att, d.lin.x1, d.lin.y1, d.lin.x2, d.lin.y2);
+        Text(d.txt);
+    }
+    void Draw(const TJwwEntBlk& b) { Block(b); }
+    void Draw(const TJwwEntSld2& s) { Polygon(s.att, s.Color, {{{s.x1, s.y1}, {s.x2, s.y2}}}, 2); }
+    void Draw(const TJwwEntSld3& s) {
+        Polygon(s.att, s.Color, {{{s.x1, s.y1}, {s.x2, s.y2}, {s.x3, s.y3}}}, 3);
+    }
+    void Draw(const TJwwEntSld4& s) {
+        Polygon(s.att, s.Color, {{{s.x1, s.y1}, {s.x2, s.y2}, {s.x3, s.y3}, {s.x4, s.y4}}}, 4);
+    }
+    // The sc and se solids, sectors of a circle or an ellipse.
+    void Draw(const TJwwEntSldC& s) {
+        Sector(s.att, s.Color, s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, 0.0);
+    }
+    // The so and sg solids, sectors of a ring.
+    void Draw(const TJwwEntSldD& s) {
+        Sector(s.att, s.Color, s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, s.ri);
+    }
+
     std::string Colour(int32_t col) const {
         return Hex(col >= 0 && col <= 116 ? colours_[static_cast<size_t>(col)] : 0);
     }
