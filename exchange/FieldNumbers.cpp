@@ -46,9 +46,10 @@ FieldNumber CheckFloatField(std::u16string_view s) {
         magnitude += nonZero ? 1 : 0;
     }
     if (i < s.size() && s[i] == u'.') {
+        // Only the zeros before the first other digit lower it: 0.5 lies below 10^0.
         for (++i; i < s.size() && IsDigit(s[i]); ++i, ++digits) {
-            magnitude -= nonZero ? 0 : 1;
             nonZero = nonZero || s[i] != u'0';
+            magnitude -= nonZero ? 0 : 1;
         }
     }
     if (digits == 0) {

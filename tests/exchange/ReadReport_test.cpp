@@ -245,15 +245,16 @@ TEST(ReadReport, TellsNumbersFromWhatReadsAsZero) {
     const FieldNumber ok = FieldNumber::Valid, nan = FieldNumber::NotANumber,
                       big = FieldNumber::TooLarge;
     const Case cases[] = {
-        {u"0", ok, ok},          {u"-0", ok, ok},          {u"  +00", ok, ok},
-        {u"", nan, nan},         {u" ", nan, nan},         {u"0 ", nan, nan},
-        {u"1.5", ok, nan},       {u".5", ok, nan},         {u"5.", ok, nan},
-        {u".", nan, nan},        {u"1e5", ok, nan},        {u"1e", nan, nan},
-        {u"0e99999", ok, nan},   {u"1e-999", ok, nan},     {u"1e308", ok, nan},
-        {u"1.8e308", big, nan},  {u"1e999", big, nan},     {u"$FF", nan, ok},
-        {u"0x", nan, nan},       {u"0x0", nan, ok},        {u"$123456789", nan, big},
-        {u"2147483647", ok, ok}, {u"-2147483648", ok, ok}, {u"2147483648", ok, big},
-        {u"1,5", nan, nan},      {u"inf", nan, nan},       {u"１", nan, nan},
+        {u"0", ok, ok},           {u"-0", ok, ok},           {u"  +00", ok, ok},
+        {u"", nan, nan},          {u" ", nan, nan},          {u"0 ", nan, nan},
+        {u"1.5", ok, nan},        {u".5", ok, nan},          {u"5.", ok, nan},
+        {u".", nan, nan},         {u"1e5", ok, nan},         {u"1e", nan, nan},
+        {u"0e99999", ok, nan},    {u"1e-999", ok, nan},      {u"1e308", ok, nan},
+        {u"1.8e308", big, nan},   {u"1e999", big, nan},      {u"$FF", nan, ok},
+        {u".576E+309", big, nan}, {u"0.0576e310", big, nan}, {u".1797e309", ok, nan},
+        {u"0x", nan, nan},        {u"0x0", nan, ok},         {u"$123456789", nan, big},
+        {u"2147483647", ok, ok},  {u"-2147483648", ok, ok},  {u"2147483648", ok, big},
+        {u"1,5", nan, nan},       {u"inf", nan, nan},        {u"１", nan, nan},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(platform::EncodeUtf8(c.field));
