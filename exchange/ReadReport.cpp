@@ -8,7 +8,6 @@
 #include <tuple>
 
 #include "exchange/Colours.h"
-#include "exchange/FieldNumbers.h"
 #include "exchange/LineWidths.h"
 #include "exchange/RecordReader.h"
 
@@ -41,6 +40,14 @@ struct RecordCheck {
 constexpr size_t kKeywordLength = 2;  // "lg", "ly", "lc", "lt", "lw", "cn", "cc", "pn"
 constexpr auto kColourTableSize = static_cast<int32_t>(std::tuple_size_v<decltype(TJGdata::RGB)>);
 
+MyFunc::TNumberForm FloatForm(std::u16string_view s) {
+    return MyFunc::ScanFloat(s).form;
+}
+
+MyFunc::TNumberForm IntForm(std::u16string_view s) {
+    return MyFunc::ScanInt(s).form;
+}
+
 // The colours that the host numbers: 1..9, the special colour 10 and 101..116.
 bool HostColour(int32_t col) {
     return (col >= 1 && col <= 10) || (col >= 101 && col <= 116);
@@ -53,7 +60,7 @@ bool HostLineType(int32_t ltp) {
 
 // The glued Integer of "lc", "lt", "lw", "cn" and "pn": reported when it is no Integer.
 void CheckGluedInt(ReadReport& r) {
-    r.CheckNumber(0, r.fields()[0].substr(kKeywordLength), CheckIntField);
+    r.CheckNumber(0, r.fields()[0].substr(kKeywordLength), IntForm);
 }
 
 // The hexadecimal digit after "lg" or "ly": a missing or other character gives 0.
@@ -62,7 +69,7 @@ bool CheckLayerDigit(ReadReport& r) {
     bool digit = false;
     if (keyword.size() > kKeywordLength) {
         const char16_t hex[2] = {u'$', keyword[kKeywordLength]};
-        digit = CheckIntField(std::u16string_view(hex, 2)) == FieldNumber::Valid;
+        digit = MyFunc::ScanInt(std::u16string_view(hex, 2)).form == MyFunc::TNumberForm::Number;
     }
     if (!digit) {
         r.Report(TReadReason::ValueReplaced, 0);
@@ -213,28 +220,28 @@ void ReadReport::Report(TReadReason reason, int32_t field) {
 }
 
 void ReadReport::CheckFloats(int32_t from, int32_t to) {
-    CheckNumbers(from, to, CheckFloatField);
+    CheckNumbers(from, to, FloatForm);
 }
 
 void ReadReport::CheckInts(int32_t from, int32_t to) {
-    CheckNumbers(from, to, CheckIntField);
+    CheckNumbers(from, to, IntForm);
 }
 
-void ReadReport::CheckNumbers(int32_t from, int32_t to, FieldNumber (*check)(std::u16string_view)) {
+void ReadReport::CheckNumbers(int32_t from, int32_t to, MyFunc::TNumberForm (*check)(std::u16string_view)) {
     for (int32_t k = from; k <= std::min(to, fields_->count - 1); ++k) {
         CheckNumber(k, (*fields_)[k], check);
     }
 }
 
 void ReadReport::CheckNumber(int32_t field, std::u16string_view text,
-                             FieldNumber (*check)(std::u16string_view)) {
+                             MyFunc::TNumberForm (*check)(std::u16string_view)) {
     switch (check(text)) {
-        case FieldNumber::Valid:
+        case MyFunc::TNumberForm::Number:
             return;
-        case FieldNumber::NotANumber:
+        case MyFunc::TNumberForm::NotANumber:
             Report(TReadReason::NotANumber, field);
             return;
-        case FieldNumber::TooLarge:
+        case MyFunc::TNumberForm::TooLarge:
             Report(TReadReason::NumberTooLarge, field);
             return;
     }

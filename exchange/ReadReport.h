@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "exchange/DazIvuve.h"
-#include "exchange/FieldNumbers.h"
+#include "helpers/MyFunc.h"
 #include "exchange/LineSplitter.h"
 #include "exchange/ReadPipeline.h"
 #include "exchange/RecordTable.h"
@@ -33,12 +33,12 @@ class ReadReport {
     void CheckInts(int32_t from, int32_t to);
     // Reports text, field field of the line or a part of it, when check finds no number in it.
     void CheckNumber(int32_t field, std::u16string_view text,
-                     FieldNumber (*check)(std::u16string_view));
+                     MyFunc::TNumberForm (*check)(std::u16string_view));
     const LineFields& fields() const { return *fields_; }
     const TJGdata& drawing() const { return jg_; }
 
   private:
-    void CheckNumbers(int32_t from, int32_t to, FieldNumber (*check)(std::u16string_view));
+    void CheckNumbers(int32_t from, int32_t to, MyFunc::TNumberForm (*check)(std::u16string_view));
     // Reports a new entity that writing back would leave out, and a reduced "sl" solid.
     void CheckNewEntity(const RecordRow& row);
 

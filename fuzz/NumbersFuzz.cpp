@@ -1,8 +1,8 @@
 // The number forms of the exchange file against arbitrary input.
 //
-// StrInt and StrFloat are compared with readings of the same rules written another way (a
-// regular expression for the form, the C library for the value), and so is the read report's
-// judgement of a field (a number, no number, or too large); FloatStr is checked for its form,
+// ScanInt and ScanFloat, and StrInt and StrFloat on them, are compared with readings of the
+// same rules written another way (a regular expression for the form, the C library for the
+// value): the value and the form (a number, no number, or too large) of one scan; FloatStr is checked for its form,
 // and FloatStr followed by StrFloat must give back the value rounded to 15 significant digits.
 // IntStr followed by StrInt must give back the Integer.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -16,19 +16,18 @@
 #include <regex>
 #include <string>
 
-#include "exchange/FieldNumbers.h"
 #include "fuzz/FuzzCheck.h"
 #include "helpers/MyFunc.h"
 
 namespace {
 
-using DazIvuve::FieldNumber;
+using NumberForm = MyFunc::TNumberForm;
 
-// A field's value and what the read report says of it.
+// A field's value and its form.
 template <typename T>
 struct Reading {
     T value;
-    FieldNumber kind;
+    NumberForm kind;
 };
 
 // The text as ASCII, or nothing when a code unit lies outside ASCII: every accepted form is
@@ -49,28 +48,28 @@ Reading<int32_t> ExpectedStrInt(std::u16string_view s) {
     const auto text = Ascii(s);
     std::smatch m;
     if (!text || !std::regex_match(*text, m, form)) {
-        return {0, FieldNumber::NotANumber};
+        return {0, NumberForm::NotANumber};
     }
     const bool negative = m[1] == "-";
     if (m[2].matched) {
         std::string digits = m[2];
         digits.erase(0, digits.find_first_not_of('0'));
         if (digits.size() > 10) {
-            return {0, FieldNumber::TooLarge};
+            return {0, NumberForm::TooLarge};
         }
         const long long v = digits.empty() ? 0 : std::stoll(digits);
         const long long signed_v = negative ? -v : v;
         if (signed_v < INT32_MIN || signed_v > INT32_MAX) {
-            return {0, FieldNumber::TooLarge};
+            return {0, NumberForm::TooLarge};
         }
-        return {static_cast<int32_t>(signed_v), FieldNumber::Valid};
+        return {static_cast<int32_t>(signed_v), NumberForm::Number};
     }
     // Up to eight hexadecimal digits are the 32 bits of the Integer.
     if (m[3].length() > 8) {
-        return {0, FieldNumber::TooLarge};
+        return {0, NumberForm::TooLarge};
     }
     const auto bits = static_cast<uint32_t>(std::stoul(m[3].str(), nullptr, 16));
-    return {static_cast<int32_t>(negative ? 0u - bits : bits), FieldNumber::Valid};
+    return {static_cast<int32_t>(negative ? 0u - bits : bits), NumberForm::Number};
 }
 
 Reading<double> ExpectedStrFloat(std::u16string_view s) {
@@ -79,14 +78,14 @@ Reading<double> ExpectedStrFloat(std::u16string_view s) {
     const auto text = Ascii(s);
     std::smatch m;
     if (!text || !std::regex_match(*text, m, form)) {
-        return {0.0, FieldNumber::NotANumber};
+        return {0.0, NumberForm::NotANumber};
     }
     // strtod rounds correctly, to a zero when the magnitude is too small for a Double.
     const double v = std::strtod(m[2].str().c_str(), nullptr);
     if (std::isinf(v)) {
-        return {0.0, FieldNumber::TooLarge};  // beyond the largest Double: the documented 0.0
+        return {0.0, NumberForm::TooLarge};  // beyond the largest Double: the documented 0.0
     }
-    return {m[1] == "-" ? -v : v, FieldNumber::Valid};
+    return {m[1] == "-" ? -v : v, NumberForm::Number};
 }
 
 std::string Narrow(const std::u16string& s) {
@@ -162,15 +161,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     const std::u16string text = TextFrom(in);
     const Reading<int32_t> i = ExpectedStrInt(text);
+    const MyFunc::TIntScan scannedInt = MyFunc::ScanInt(text);
+    FUZZ_CHECK(scannedInt.value == i.value, "ScanInt of " + Narrow(text));
+    FUZZ_CHECK(scannedInt.form == i.kind, "form of the Integer " + Narrow(text));
     FUZZ_CHECK(MyFunc::StrInt(text) == i.value, "StrInt of " + Narrow(text));
-    FUZZ_CHECK(DazIvuve::CheckIntField(text) == i.kind, "read report on Integer " + Narrow(text));
-    const double f = MyFunc::StrFloat(text);
+    const MyFunc::TFloatScan scanned = MyFunc::ScanFloat(text);
     const Reading<double> g = ExpectedStrFloat(text);
     // The sign counts too: a magnitude that rounds to zero keeps it.
-    FUZZ_CHECK((f == g.value && std::signbit(f) == std::signbit(g.value)) ||
-                   (std::isnan(f) && std::isnan(g.value)),
-               "StrFloat of " + Narrow(text));
-    FUZZ_CHECK(DazIvuve::CheckFloatField(text) == g.kind, "read report on Double " + Narrow(text));
+    for (const double f : {scanned.value, MyFunc::StrFloat(text)}) {
+        FUZZ_CHECK((f == g.value && std::signbit(f) == std::signbit(g.value)) ||
+                       (std::isnan(f) && std::isnan(g.value)),
+                   "StrFloat of " + Narrow(text));
+    }
+    FUZZ_CHECK(scanned.form == g.kind, "form of the Double " + Narrow(text));
 
     const auto n = in.ConsumeIntegral<int32_t>();
     FUZZ_CHECK(MyFunc::StrInt(MyFunc::IntStr(n)) == n, "IntStr/StrInt of " + std::to_string(n));

@@ -1,4 +1,5 @@
-// Reading the number forms of the exchange file: StrInt and StrFloat.
+// Reading the number forms of the exchange file: one scan gives a field's value and its form
+// (ScanInt, ScanFloat); StrInt and StrFloat keep the value.
 #include "helpers/MyFunc.h"
 
 #include <algorithm>
@@ -32,6 +33,9 @@ int HexValue(char16_t c) {
     }
     return -1;
 }
+
+// Above every Integer's magnitude: decimal digits stop counting here.
+constexpr uint64_t kBeyondInt = uint64_t{1} << 32;
 
 // Two's complement negation without the overflow of -INT32_MIN.
 int32_t Negate(uint32_t v) {
@@ -101,7 +105,9 @@ bool BelowOne(std::string_view number) {
 
 }  // namespace
 
-int32_t StrInt(std::u16string_view s) {
+TIntScan ScanInt(std::u16string_view s) {
+    constexpr TIntScan kNotANumber = {0, TNumberForm::NotANumber};
+    constexpr TIntScan kTooLarge = {0, TNumberForm::TooLarge};
     size_t i = 0;
     const bool negative = SkipBlanksAndSign(s, i);
     const std::u16string_view rest = s.substr(i);
@@ -112,38 +118,46 @@ int32_t StrInt(std::u16string_view s) {
         hex = rest.substr(2);
     } else {
         if (rest.empty()) {
-            return 0;
+            return kNotANumber;
         }
+        // Past the Integer's range the digits are still read: a text that goes on with
+        // something else is no number at all.
         uint64_t value = 0;
         for (char16_t c : rest) {
             if (!IsDigit(c)) {
-                return 0;
+                return kNotANumber;
             }
-            value = value * 10 + static_cast<uint64_t>(c - u'0');
-            if (value > 2147483648u) {
-                return 0;
-            }
+            value = std::min<uint64_t>(value * 10 + static_cast<uint64_t>(c - u'0'), kBeyondInt);
         }
-        if (value == 2147483648u && !negative) {
-            return 0;
+        if (value > (negative ? 2147483648u : 2147483647u)) {
+            return kTooLarge;
         }
-        return negative ? Negate(static_cast<uint32_t>(value)) : static_cast<int32_t>(value);
+        return {negative ? Negate(static_cast<uint32_t>(value)) : static_cast<int32_t>(value),
+                TNumberForm::Number};
     }
-    if (hex.empty() || hex.size() > 8) {
-        return 0;
+    if (hex.empty()) {
+        return kNotANumber;
     }
     uint32_t value = 0;
     for (char16_t c : hex) {
         const int digit = HexValue(c);
         if (digit < 0) {
-            return 0;
+            return kNotANumber;
         }
-        value = value * 16 + static_cast<uint32_t>(digit);
+        value = value * 16 + static_cast<uint32_t>(digit);  // wraps beyond eight digits
     }
-    return negative ? Negate(value) : static_cast<int32_t>(value);
+    if (hex.size() > 8) {
+        return kTooLarge;
+    }
+    return {negative ? Negate(value) : static_cast<int32_t>(value), TNumberForm::Number};
 }
 
-double StrFloat(std::u16string_view s) {
+int32_t StrInt(std::u16string_view s) {
+    return ScanInt(s).value;
+}
+
+TFloatScan ScanFloat(std::u16string_view s) {
+    constexpr TFloatScan kNotANumber = {0.0, TNumberForm::NotANumber};
     size_t i = 0;
     const bool negative = SkipBlanksAndSign(s, i);
     // Check the form first: the converter alone would also take "inf", "nan" and hex forms.
@@ -176,7 +190,7 @@ double StrFloat(std::u16string_view s) {
         scale = -static_cast<int>(std::min<size_t>(fraction, 100000));
     }
     if (mantissaDigits == 0) {
-        return 0.0;
+        return kNotANumber;
     }
     if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
         ++i;
@@ -192,12 +206,12 @@ double StrFloat(std::u16string_view s) {
             ++i;
         }
         if (i == expStart) {
-            return 0.0;
+            return kNotANumber;
         }
         scale += negativeExponent ? -exponent : exponent;
     }
     if (i != s.size()) {
-        return 0.0;
+        return kNotANumber;
     }
 
     // An integer of at most 53 bits and a power of ten up to 10^22 are both exact Doubles, so
@@ -212,7 +226,7 @@ double StrFloat(std::u16string_view s) {
         const auto m = static_cast<double>(mantissa);
         const double value = scale < 0 ? m / kPowersOfTen[static_cast<size_t>(-scale)]
                                        : m * kPowersOfTen[static_cast<size_t>(scale)];
-        return negative ? -value : value;
+        return {negative ? -value : value, TNumberForm::Number};
     }
 
     // The form is pure ASCII now; convert a narrow copy, on the stack for ordinary numbers.
@@ -230,19 +244,23 @@ double StrFloat(std::u16string_view s) {
     double value = 0.0;
     const auto res = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
     if (res.ptr != narrow.data() + narrow.size()) {
-        return 0.0;
+        return kNotANumber;
     }
     if (res.ec == std::errc::result_out_of_range) {
         // The converter says the same for both ends of the range: a magnitude that rounds to
         // zero is a zero of the number's sign; one beyond the largest Double reads as 0.
         if (!BelowOne(narrow)) {
-            return 0.0;
+            return {0.0, TNumberForm::TooLarge};
         }
         value = 0.0;
     } else if (res.ec != std::errc()) {
-        return 0.0;
+        return kNotANumber;
     }
-    return negative ? -value : value;
+    return {negative ? -value : value, TNumberForm::Number};
+}
+
+double StrFloat(std::u16string_view s) {
+    return ScanFloat(s).value;
 }
 
 }  // namespace MyFunc

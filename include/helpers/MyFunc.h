@@ -13,6 +13,28 @@
 
 namespace MyFunc {
 
+// What a field holds as a number, as the scans below find it.
+enum class TNumberForm : int32_t {
+    Number,      // of the number's form; reads as the number it spells (a Double too small to
+                 // hold as a zero of its sign)
+    NotANumber,  // not of the form, the empty text included: reads as 0
+    TooLarge,    // of the form, but beyond the largest Double or outside the Integer's range
+                 // (more than eight hexadecimal digits): reads as 0
+};
+
+// One scan of s gives its value and its form together: value is what StrInt or StrFloat gives
+// for s, bit for bit, and form tells a number from what only reads as 0.
+struct TIntScan {
+    int32_t value;
+    TNumberForm form;
+};
+struct TFloatScan {
+    double value;
+    TNumberForm form;
+};
+TIntScan ScanInt(std::u16string_view s);
+TFloatScan ScanFloat(std::u16string_view s);
+
 // The Integer that s spells, or 0. Accepted: leading blanks (U+0020 only), an optional sign,
 // then decimal digits (within -2147483648..2147483647) or a hexadecimal number introduced by
 // "$", "x", "X", "0x" or "0X" (at most eight digits, read as a 32-bit pattern, negated when

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "exchange/DazIvuve.h"
-#include "exchange/FieldNumbers.h"
 #include "helpers/MyFunc.h"
 #include "platform/TextCodec.h"
 #include "tests/exchange/ExchangeFile.h"
@@ -231,42 +230,6 @@ TEST(ReadReport, TheFixturesHaveNoFindings) {
     for (const char* name : {"floor-plan-cp932.txt", "site-plan-utf8.txt"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Report(Fixture(name), TReadThreads::One), std::vector<std::string>{});
-    }
-}
-
-// The checks of the report tell a number from what reads as 0 exactly as the reader converts.
-TEST(ReadReport, TellsNumbersFromWhatReadsAsZero) {
-    using DazIvuve::FieldNumber;
-    struct Case {
-        std::u16string_view field;
-        FieldNumber asFloat;
-        FieldNumber asInt;
-    };
-    const FieldNumber ok = FieldNumber::Valid, nan = FieldNumber::NotANumber,
-                      big = FieldNumber::TooLarge;
-    const Case cases[] = {
-        {u"0", ok, ok},           {u"-0", ok, ok},           {u"  +00", ok, ok},
-        {u"", nan, nan},          {u" ", nan, nan},          {u"0 ", nan, nan},
-        {u"1.5", ok, nan},        {u".5", ok, nan},          {u"5.", ok, nan},
-        {u".", nan, nan},         {u"1e5", ok, nan},         {u"1e", nan, nan},
-        {u"0e99999", ok, nan},    {u"1e-999", ok, nan},      {u"1e308", ok, nan},
-        {u"1.8e308", big, nan},   {u"1e999", big, nan},      {u"$FF", nan, ok},
-        {u".576E+309", big, nan}, {u"0.0576e310", big, nan}, {u".1797e309", ok, nan},
-        {u"0x", nan, nan},        {u"0x0", nan, ok},         {u"$123456789", nan, big},
-        {u"2147483647", ok, ok},  {u"-2147483648", ok, ok},  {u"2147483648", ok, big},
-        {u"1,5", nan, nan},       {u"inf", nan, nan},        {u"１", nan, nan},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(platform::EncodeUtf8(c.field));
-        EXPECT_EQ(DazIvuve::CheckFloatField(c.field), c.asFloat);
-        EXPECT_EQ(DazIvuve::CheckIntField(c.field), c.asInt);
-        // Whatever the check calls no number reads as 0.
-        if (c.asFloat != ok) {
-            EXPECT_EQ(MyFunc::StrFloat(c.field), 0.0);
-        }
-        if (c.asInt != ok) {
-            EXPECT_EQ(MyFunc::StrInt(c.field), 0);
-        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -71,6 +72,46 @@ TEST(IntStr, WritesDecimal) {
     EXPECT_EQ(IntStr(-45), u"-45");
     EXPECT_EQ(IntStr(std::numeric_limits<int32_t>::min()), u"-2147483648");
     EXPECT_EQ(IntStr(2147483647), u"2147483647");
+}
+
+// One scan tells a number from what only reads as 0, and its value is StrInt's and StrFloat's.
+TEST(ScanNumbers, TellNumbersFromWhatReadsAsZero) {
+    struct Case {
+        std::u16string_view field;
+        TNumberForm asFloat;
+        TNumberForm asInt;
+    };
+    const TNumberForm ok = TNumberForm::Number, nan = TNumberForm::NotANumber,
+                      big = TNumberForm::TooLarge;
+    const Case cases[] = {
+        {u"0", ok, ok},           {u"-0", ok, ok},           {u"  +00", ok, ok},
+        {u"", nan, nan},          {u" ", nan, nan},          {u"0 ", nan, nan},
+        {u"1.5", ok, nan},        {u".5", ok, nan},          {u"5.", ok, nan},
+        {u".", nan, nan},         {u"1e5", ok, nan},         {u"1e", nan, nan},
+        {u"0e99999", ok, nan},    {u"1e-999", ok, nan},      {u"1e308", ok, nan},
+        {u"1.8e308", big, nan},   {u"1e999", big, nan},      {u"$FF", nan, ok},
+        {u".576E+309", big, nan}, {u"0.0576e310", big, nan}, {u".1797e309", ok, nan},
+        {u"0x", nan, nan},        {u"0x0", nan, ok},         {u"$123456789", nan, big},
+        {u"$12345678x", nan, nan}, {u"2147483647", ok, ok},  {u"-2147483648", ok, ok},
+        {u"2147483648", ok, big}, {u"99999999999x", nan, nan}, {u"1,5", nan, nan},
+        {u"inf", nan, nan},       {u"１", nan, nan},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field.begin(), c.field.end()));
+        const TFloatScan f = ScanFloat(c.field);
+        const TIntScan i = ScanInt(c.field);
+        EXPECT_EQ(f.form, c.asFloat);
+        EXPECT_EQ(i.form, c.asInt);
+        EXPECT_EQ(std::bit_cast<uint64_t>(f.value), std::bit_cast<uint64_t>(StrFloat(c.field)));
+        EXPECT_EQ(i.value, StrInt(c.field));
+        // What is no number reads as 0.
+        if (c.asFloat != ok) {
+            EXPECT_EQ(std::bit_cast<uint64_t>(f.value), 0u);
+        }
+        if (c.asInt != ok) {
+            EXPECT_EQ(i.value, 0);
+        }
+    }
 }
 
 TEST(StrFloat, ReadsDecimalNumbersWithAPoint) {
