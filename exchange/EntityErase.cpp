@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 #include <new>
+#include <numeric>
 #include <vector>
 
 #include "exchange/EntityStore.h"
@@ -14,7 +15,8 @@ namespace {
 
 constexpr int32_t kGone = -1;
 
-// Per kind code, for each stored entity: kGone, or its index once the list is compacted.
+// Per kind code, for each stored entity: kGone, or its index (once the list is compacted, its
+// new one).
 using Places = std::array<std::vector<int32_t>, kEntKindCount + 1>;
 
 // Cuts a compacted list to the length its counter gives, no longer than it was (so nothing is
@@ -83,7 +85,9 @@ int32_t detail::EraseOrderEntries(TJGdata& jg, bool (*picked)(void* context, int
     Places places;
     try {
         ForEachKind([&](auto kind) {
-            places[decltype(kind)::code].assign(decltype(kind)::Stored(jg).size(), 0);
+            auto& at = places[decltype(kind)::code];
+            at.resize(decltype(kind)::Stored(jg).size());
+            std::iota(at.begin(), at.end(), 0);
         });
     } catch (const std::bad_alloc&) {
         return -1;

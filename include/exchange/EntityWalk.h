@@ -24,23 +24,9 @@ namespace DazIvuve {
 
 namespace detail {
 
-template <class J, class F>
-bool VisitIn(J& jg, int32_t k, F& f) {
-    const auto order = Order(jg);
-    if (k < 0 || static_cast<size_t>(k) >= order.size()) {
-        return false;
-    }
-    const TJwwEntNo e = order[static_cast<size_t>(k)];
-    bool visited = false;
-    WithKind(e.yn, [&](auto kind) {
-        const auto stored = decltype(kind)::Stored(jg);
-        if (e.no >= 0 && static_cast<size_t>(e.no) < stored.size()) {
-            f(stored[static_cast<size_t>(e.no)]);
-            visited = true;
-        }
-    });
-    return visited;
-}
+// Whether f takes a record of type E, alone or with the order position.
+template <class F, class E>
+inline constexpr bool kTakes = std::is_invocable_v<F&, E&> || std::is_invocable_v<F&, E&, int32_t>;
 
 // f(entity, k) when f takes the position as well, f(entity) otherwise.
 template <class F, class E>
@@ -52,6 +38,26 @@ decltype(auto) CallWithPosition(F& f, E& entity, int32_t k) {
     }
 }
 
+template <class J, class F>
+bool VisitIn(J& jg, int32_t k, F& f) {
+    const auto order = Order(jg);
+    if (k < 0 || static_cast<size_t>(k) >= order.size()) {
+        return false;
+    }
+    const TJwwEntNo e = order[static_cast<size_t>(k)];
+    bool visited = false;
+    WithKind(e.yn, [&](auto kind) {
+        const auto stored = decltype(kind)::Stored(jg);
+        if constexpr (kTakes<F, typename decltype(stored)::element_type>) {
+            if (e.no >= 0 && static_cast<size_t>(e.no) < stored.size()) {
+                CallWithPosition(f, stored[static_cast<size_t>(e.no)], k);
+                visited = true;
+            }
+        }
+    });
+    return visited;
+}
+
 // The one loop of EraseIf, outside the template: picked(context, k) says whether order entry k
 // goes. Returns the number of entities removed, or -1 when memory ran out (nothing removed).
 int32_t EraseOrderEntries(TJGdata& jg, bool (*picked)(void* context, int32_t k), void* context);
@@ -60,7 +66,9 @@ int32_t EraseOrderEntries(TJGdata& jg, bool (*picked)(void* context, int32_t k),
 
 // Calls f with the stored entity of order entry k and returns true; returns false, without
 // calling f, when k is negative, at or past EntN, or names no stored entity (a kind code
-// outside 1..15, an index below 0 or at or past its list's counter).
+// outside 1..15, an index below 0 or at or past its list's counter). f takes the entity, or
+// the entity and k (int32_t). A generic f (auto& e) takes every kind; an f of one record type
+// (TJwwEntCircle& c) only that one, and the others are passed over as if they named nothing.
 template <class F>
 bool VisitEntity(TJGdata& jg, int32_t k, F&& f) {
     return detail::VisitIn(jg, k, f);
@@ -70,20 +78,19 @@ bool VisitEntity(const TJGdata& jg, int32_t k, F&& f) {
     return detail::VisitIn(jg, k, f);
 }
 
-// Calls f with the stored entity of every order entry, in order (entries that name nothing are
-// passed over). f takes the entity, or the entity and the order position k (int32_t).
+// Calls f, as VisitEntity does, with the stored entity of every order entry, in order.
 template <class F>
 void ForEachEntity(TJGdata& jg, F&& f) {
     const auto n = static_cast<int32_t>(Order(jg).size());
     for (int32_t k = 0; k < n; ++k) {
-        VisitEntity(jg, k, [&](auto& e) { detail::CallWithPosition(f, e, k); });
+        detail::VisitIn(jg, k, f);
     }
 }
 template <class F>
 void ForEachEntity(const TJGdata& jg, F&& f) {
     const auto n = static_cast<int32_t>(Order(jg).size());
     for (int32_t k = 0; k < n; ++k) {
-        VisitEntity(jg, k, [&](auto& e) { detail::CallWithPosition(f, e, k); });
+        detail::VisitIn(jg, k, f);
     }
 }
 
@@ -101,9 +108,10 @@ inline TJwwEntAttr* AttrOf(TJGdata& jg, int32_t k) {
     return attr;
 }
 
-// Takes out of the drawing every entity that pred picks: pred is called once for each order
-// entry that names a stored entity, with the entity (const), or the entity and the order
-// position k, and returns true for the entities to remove. The lists and the order list are
+// Takes out of the drawing every entity that pred picks: pred is called as VisitEntity calls
+// f, once for each order entry that names a stored entity of a kind it takes, with the entity
+// (const), and returns true for the entities to remove (EraseIf(jg, [](const TJwwEntCircle&)
+// { return true; }) removes the circles). The lists and the order list are
 // compacted, keeping their order: afterwards the counters, EntNo, the views, ForEachEntity,
 // S_EntAll and S_EntAllp agree, as if the removed entities had never been stored (each list
 // and EntNo has the length its counter gives, spare entries zero-filled). An entity named by
@@ -125,7 +133,9 @@ int32_t EraseIf(TJGdata& jg, Pred&& pred) {
             auto& ctx = *static_cast<Context*>(c);
             bool picked = false;
             VisitEntity(static_cast<const TJGdata&>(ctx.jg), k, [&](const auto& e) {
-                picked = static_cast<bool>(detail::CallWithPosition(ctx.pred, e, k));
+                if constexpr (detail::kTakes<Pred, decltype(e)>) {
+                    picked = static_cast<bool>(detail::CallWithPosition(ctx.pred, e, k));
+                }
             });
             return picked;
         },

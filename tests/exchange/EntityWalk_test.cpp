@@ -116,6 +116,18 @@ TEST(EntityWalk, ForEachEntityGoesInOrderAndMayChangeWhatItIsGiven) {
     EXPECT_EQ(jg.EntLine[1].att.Lay, 9);
 }
 
+TEST(EntityWalk, AFunctionOfOneRecordTypeSeesOnlyThatKind) {
+    TJGdata jg;
+    k316test::AddAllKinds(jg);
+    jg.A_Line(0, 0, 3, 0);
+    std::vector<int32_t> lines;
+    ForEachEntity(jg, [&](const TJwwEntLine& l, int32_t k) { lines.push_back(k + l.att.IPNo); });
+    EXPECT_EQ(lines, (std::vector<int32_t>{0 + kLine, 15 + 0}));
+    EXPECT_FALSE(VisitEntity(jg, 1, [](TJwwEntLine&) { ADD_FAILURE(); }));
+    EXPECT_TRUE(VisitEntity(jg, 1, [](TJwwEntCircle& c) { c.cr = 4; }));
+    EXPECT_EQ(jg.EntCirc[0].cr, 4);
+}
+
 TEST(EntityKinds, TheTableHoldsEveryKindWithItsListAndCounter) {
     TJGdata jg;
     std::vector<int32_t> codes;
