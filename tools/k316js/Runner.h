@@ -1,0 +1,28 @@
+// k316js SCRIPT [ARGS...]: runs a transformation written in JavaScript on the host's drawing.
+// It reads the exchange file, runs the script with the global jg (the drawing, as TJGdata),
+// MyFunc, k316 and print, and writes the answer that the script made when it returns: the
+// answer is written when the script called S_Init or any command (or StopDazIvuve, or set
+// t_Mem) since it last saved; a script that made none leaves the host's file as it was. A
+// script that fails (a syntax error, an uncaught exception, the memory limit, Esc held down)
+// answers one comment line with its message, unless it saved an answer itself; the message
+// goes to standard error too.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace k316js {
+
+// Exit statuses: 0 the script returned; 1 it failed (its message is the answer); 2 the command
+// line is wrong (nothing is read or written).
+inline constexpr int kScriptFailed = 1;
+inline constexpr int kBadCommandLine = 2;
+
+// Runs the command line args (args[0] is the program's name; UTF-8). hostFolder is where the
+// exchange file JWC_TEMP.TXT is looked for when --file does not name it (the executable's
+// folder, ending in its separator). print writes to out, errors go to err.
+int Run(const std::vector<std::string>& args, const std::u16string& hostFolder, std::ostream& out,
+        std::ostream& err);
+
+}  // namespace k316js

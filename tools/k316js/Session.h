@@ -1,0 +1,35 @@
+// What one run of a script works on: the drawing, the host's file, the script's folder and
+// arguments, and what the script did to the answer.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "exchange/DazIvuve.h"
+
+namespace k316js {
+
+struct Session {
+    std::unique_ptr<DazIvuve::TJGdata> jg = std::make_unique<DazIvuve::TJGdata>();
+    std::u16string hostFile;        // the exchange file that the run reads and answers
+    std::u16string scriptFolder;    // k316.readText reads here and nowhere else
+    std::vector<std::string> args;  // the arguments after the script's name, as UTF-8
+    std::ostream* out = nullptr;    // where print writes
+    // A command, S_Init or StopDazIvuve changed the answer since it was last saved.
+    bool answerChanged = false;
+    // The script saved its answer itself; an error after it leaves that answer to the host.
+    bool answerSaved = false;
+    // The prototypes of the script's record objects, by record type (kept alive by the
+    // engine's stash).
+    std::vector<void*> prototypes;
+
+    // Writes the answer buffer to the host's file, as SaveTempFile does.
+    bool SaveAnswer();
+    // Replaces whatever the answer holds by one comment line and writes it, unless the script
+    // saved its own answer: the host then shows the message to its user.
+    void AnswerWithComment(const std::u16string& message);
+};
+
+}  // namespace k316js

@@ -1,0 +1,21 @@
+// What a script sees: each function puts one part of the script API on the global object or
+// on the object on top of the stack.
+#pragma once
+
+#include "duktape.h"
+
+namespace k316js {
+
+// The operations of TJGdata on the object on top of the stack (jg): every public S_ and A_
+// operation, the lifecycle and order-list operations, OpenTempFile and SaveTempFile.
+void BindOperations(duk_context* ctx);
+// The fields of TJGdata on jg: settings, current attributes, counters, aCol and aSCol.
+void BindFields(duk_context* ctx);
+// The lists of TJGdata on jg (EntLine, EntNo, t_Mem, LayName, ...), read and written in place.
+void BindLists(duk_context* ctx);
+// The global MyFunc with the helpers that make sense in a script.
+void BindHelpers(duk_context* ctx);
+// The global k316: args, readText, and the global print.
+void BindSandbox(duk_context* ctx);
+
+}  // namespace k316js

@@ -1,0 +1,107 @@
+// The fields of TJGdata on jg, read and written in place: the drawing settings, the host's
+// current attributes, the counters, aCol and aSCol. A counter may be set as in C++ (to 0 to
+// empty a list); the lists never show entries past it.
+#include <cstdint>
+#include <string>
+
+#include "tools/k316js/Session.h"
+#include "tools/k316js/bind/Arguments.h"
+#include "tools/k316js/bind/Bindings.h"
+#include "tools/k316js/engine/Engine.h"
+
+namespace k316js {
+
+namespace {
+
+using DazIvuve::TJGdata;
+
+template <auto M>
+duk_ret_t GetField(duk_context* ctx) {
+    PushValue(ctx, (*Engine::SessionOf(ctx).jg).*M);
+    return 1;
+}
+
+// Magic 1: the field belongs to the answer (t_MemN), which must then be saved.
+template <auto M>
+duk_ret_t SetField(duk_context* ctx) {
+    Session& session = Engine::SessionOf(ctx);
+    TakeValue(ctx, 0, (*session.jg).*M);
+    if (duk_get_current_magic(ctx) == 1) {
+        session.answerChanged = true;
+    }
+    return 0;
+}
+
+struct FieldBinding {
+    const char* name;
+    duk_c_function get;
+    duk_c_function set;
+};
+
+template <auto M>
+constexpr FieldBinding B(const char* name) {
+    return {name, GetField<M>, SetField<M>};
+}
+
+const FieldBinding kFields[] = {
+    B<&TJGdata::MojiCode>("MojiCode"),
+    B<&TJGdata::Jikukaku>("Jikukaku"),
+    B<&TJGdata::ZumenFile>("ZumenFile"),
+    B<&TJGdata::ZumenXsize>("ZumenXsize"),
+    B<&TJGdata::ZumenYsize>("ZumenYsize"),
+    B<&TJGdata::Zusun>("Zusun"),
+    B<&TJGdata::AreaX1>("AreaX1"),
+    B<&TJGdata::AreaY1>("AreaY1"),
+    B<&TJGdata::AreaX2>("AreaX2"),
+    B<&TJGdata::AreaY2>("AreaY2"),
+    B<&TJGdata::CurLGrp>("CurLGrp"),
+    B<&TJGdata::CurLay>("CurLay"),
+    B<&TJGdata::CurCol>("CurCol"),
+    B<&TJGdata::CurLtp>("CurLtp"),
+    B<&TJGdata::CurWid>("CurWid"),
+    B<&TJGdata::CurMjs>("CurMjs"),
+    B<&TJGdata::CurMjsW>("CurMjsW"),
+    B<&TJGdata::CurMjsH>("CurMjsH"),
+    B<&TJGdata::CurMjsD>("CurMjsD"),
+    B<&TJGdata::CurMjsC>("CurMjsC"),
+    B<&TJGdata::CurFont>("CurFont"),
+    B<&TJGdata::IPointN>("IPointN"),
+    B<&TJGdata::WidF>("WidF"),
+    B<&TJGdata::EntN>("EntN"),
+    B<&TJGdata::EntLineN>("EntLineN"),
+    B<&TJGdata::EntCircN>("EntCircN"),
+    B<&TJGdata::EntArcN>("EntArcN"),
+    B<&TJGdata::EntTextN>("EntTextN"),
+    B<&TJGdata::EntPntN>("EntPntN"),
+    B<&TJGdata::EntMarkN>("EntMarkN"),
+    B<&TJGdata::EntDimN>("EntDimN"),
+    B<&TJGdata::EntBlkN>("EntBlkN"),
+    B<&TJGdata::EntSld2N>("EntSld2N"),
+    B<&TJGdata::EntSld3N>("EntSld3N"),
+    B<&TJGdata::EntSld4N>("EntSld4N"),
+    B<&TJGdata::EntSldCN>("EntSldCN"),
+    B<&TJGdata::EntSldEN>("EntSldEN"),
+    B<&TJGdata::EntSldON>("EntSldON"),
+    B<&TJGdata::EntSldGN>("EntSldGN"),
+    B<&TJGdata::t_MemN>("t_MemN"),
+    B<&TJGdata::t_PLineN>("t_PLineN"),
+    B<&TJGdata::aCol>("aCol"),
+    B<&TJGdata::aSCol>("aSCol"),
+};
+
+}  // namespace
+
+void BindFields(duk_context* ctx) {
+    const duk_idx_t jg = duk_normalize_index(ctx, -1);
+    for (const FieldBinding& field : kFields) {
+        const duk_int_t magic = std::string(field.name) == "t_MemN" ? 1 : 0;
+        duk_push_string(ctx, field.name);
+        PushFunction(ctx, field.get, 0, std::string("jg.") + field.name);
+        PushFunction(ctx, field.set, 1, std::string("jg.") + field.name, magic);
+        duk_def_prop(
+            ctx, jg,
+            DUK_DEFPROP_HAVE_GETTER | DUK_DEFPROP_HAVE_SETTER | DUK_DEFPROP_SET_ENUMERABLE);
+    }
+}
+
+}  // namespace k316js

@@ -1,0 +1,163 @@
+// The lists of TJGdata as script objects: jg.EntLine[i] is the record object of entry i,
+// jg.LayName[i] the string itself, and length the number of valid entries (the counter where
+// the list has one: the spare entries past it are never seen). Each list is a Proxy whose
+// traps carry the list's id as their magic.
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "tools/k316js/Session.h"
+#include "tools/k316js/bind/Arguments.h"
+#include "tools/k316js/bind/Bindings.h"
+#include "tools/k316js/bind/ListTable.h"
+#include "tools/k316js/bind/Records.h"
+#include "tools/k316js/engine/Engine.h"
+
+namespace k316js {
+
+namespace {
+
+struct ListName {
+    const char* name;
+    int32_t id;
+};
+
+const ListName kLists[] = {
+    {"EntLine", DazIvuve::kLine},
+    {"EntCirc", DazIvuve::kCircle},
+    {"EntArc", DazIvuve::kArc},
+    {"EntText", DazIvuve::kText},
+    {"EntPnt", DazIvuve::kPoint},
+    {"EntMark", DazIvuve::kMark},
+    {"EntDim", DazIvuve::kDim},
+    {"EntBlk", DazIvuve::kBlock},
+    {"EntSld2", DazIvuve::kSolid2},
+    {"EntSld3", DazIvuve::kSolid3},
+    {"EntSld4", DazIvuve::kSolid4},
+    {"EntSldC", DazIvuve::kSolidC},
+    {"EntSldE", DazIvuve::kSolidE},
+    {"EntSldO", DazIvuve::kSolidO},
+    {"EntSldG", DazIvuve::kSolidG},
+    {"EntNo", kEntNo},
+    {"IPoints", kIPoints},
+    {"Mojisyu", kMojisyu},
+    {"t_PLine", kPLine},
+    {"LGrpScale", kLGrpScale},
+    {"RGB", kRGB},
+    {"LGrpStat", kLGrpStat},
+    {"LGrpName", kLGrpName},
+    {"LayStat", kLayStat},
+    {"LayName", kLayName},
+    {"t_Mem", kMem},
+};
+
+// Lists of plain values (LayName, RGB, ...) rather than records.
+template <class E>
+constexpr bool kValue =
+    std::is_same_v<E, double> || std::is_same_v<E, int32_t> || std::is_same_v<E, std::u16string>;
+
+// The index that the key at idx spells ("0", "17"), or -1 for any other key.
+int64_t IndexOfKey(duk_context* ctx, duk_idx_t idx) {
+    if (duk_is_number(ctx, idx)) {
+        const double n = duk_get_number(ctx, idx);
+        return n >= 0 && n < 2147483648.0 && n == static_cast<int64_t>(n) ? static_cast<int64_t>(n)
+                                                                          : -1;
+    }
+    if (!duk_is_string(ctx, idx)) {
+        return -1;
+    }
+    duk_size_t length = 0;
+    const char* key = duk_get_lstring(ctx, idx, &length);
+    if (length == 0 || length > 10 || (length > 1 && key[0] == '0')) {
+        return -1;
+    }
+    int64_t n = 0;
+    for (duk_size_t i = 0; i < length; ++i) {
+        if (key[i] < '0' || key[i] > '9') {
+            return -1;
+        }
+        n = n * 10 + (key[i] - '0');
+    }
+    return n;
+}
+
+bool IsLength(duk_context* ctx, duk_idx_t idx) {
+    return duk_is_string(ctx, idx) && std::string(duk_get_string(ctx, idx)) == "length";
+}
+
+// get(target, key, receiver)
+duk_ret_t GetEntry(duk_context* ctx) {
+    const int32_t id = duk_get_current_magic(ctx);
+    const int64_t index = IndexOfKey(ctx, 1);
+    const bool length = index < 0 && IsLength(ctx, 1);
+    duk_push_undefined(ctx);
+    WithList(*Engine::SessionOf(ctx).jg, id, [&](auto entries, int32_t count) {
+        using E = typename decltype(entries)::element_type;
+        if (length) {
+            duk_push_int(ctx, count);
+        } else if (index < 0 || index >= count) {
+            return;
+        } else if constexpr (kValue<E>) {
+            PushValue(ctx, entries[static_cast<size_t>(index)]);
+        } else {
+            PushRecord(ctx, {id, static_cast<int32_t>(index), kWhole});
+        }
+    });
+    return 1;
+}
+
+// set(target, key, value, receiver)
+duk_ret_t SetEntry(duk_context* ctx) {
+    const int32_t id = duk_get_current_magic(ctx);
+    const int64_t index = IndexOfKey(ctx, 1);
+    duk_remove(ctx, 0);
+    duk_remove(ctx, 0);
+    // The value is now argument 1 for the checks' messages.
+    WithList(*Engine::SessionOf(ctx).jg, id, [&](auto entries, int32_t count) {
+        using E = typename decltype(entries)::element_type;
+        if (index < 0 || index >= count) {
+            Raise(ctx, DUK_ERR_RANGE_ERROR,
+                  RunningName(ctx) + ": only entries 0.." + std::to_string(count - 1) +
+                      " are stored; a list grows through its adders and its counter");
+        }
+        E& entry = entries[static_cast<size_t>(index)];
+        if constexpr (kValue<E>) {
+            TakeValue(ctx, 0, entry);
+        } else {
+            Raise(ctx, DUK_ERR_TYPE_ERROR,
+                  RunningName(ctx) + ": an entry is not replaced whole; set its members");
+        }
+    });
+    if (id == kMem) {
+        Engine::SessionOf(ctx).answerChanged = true;
+    }
+    duk_push_true(ctx);
+    return 1;
+}
+
+}  // namespace
+
+void BindLists(duk_context* ctx) {
+    const duk_idx_t jg = duk_normalize_index(ctx, -1);
+    for (const ListName& list : kLists) {
+        duk_push_string(ctx, list.name);
+        duk_push_object(ctx);
+        duk_push_object(ctx);
+        duk_push_string(ctx, "get");
+        PushFunction(ctx, GetEntry, 3, list.name, list.id);
+        duk_def_prop(ctx, -3, DUK_DEFPROP_HAVE_VALUE);
+        duk_push_string(ctx, "set");
+        PushFunction(ctx, SetEntry, 4, list.name, list.id);
+        duk_def_prop(ctx, -3, DUK_DEFPROP_HAVE_VALUE);
+        duk_push_proxy(ctx, 0);
+        duk_def_prop(
+            ctx, jg,
+            DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_HAVE_WRITABLE | DUK_DEFPROP_SET_ENUMERABLE);
+    }
+    duk_push_string(ctx, "EntSunLine");
+    PushRecord(ctx, {kSunLine, 0, kWhole});
+    duk_def_prop(ctx, jg,
+                 DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_HAVE_WRITABLE | DUK_DEFPROP_SET_ENUMERABLE);
+}
+
+}  // namespace k316js

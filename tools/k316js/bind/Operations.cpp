@@ -1,0 +1,213 @@
+// The operations of TJGdata for scripts. One C function per name; an operation of several
+// overloads takes the one whose parameters the arguments fit, as C++ would pick it.
+#include <cstdint>
+#include <string>
+
+#include "helpers/MyFunc.h"
+#include "tools/k316js/Session.h"
+#include "tools/k316js/bind/Arguments.h"
+#include "tools/k316js/bind/Bindings.h"
+#include "tools/k316js/bind/Call.h"
+#include "tools/k316js/engine/Engine.h"
+#include "tools/k316js/engine/Strings.h"
+
+namespace k316js {
+
+namespace {
+
+using DazIvuve::TJGdata;
+using DazIvuve::TJwwEntAttr;
+
+template <class... A>
+using Op = void (TJGdata::*)(A...);
+using D = double;
+using I = int32_t;
+using B = bool;
+using S = std::u16string_view;
+using At = const TJwwEntAttr&;
+
+// Magic 1: the operation writes into the answer, which must then be saved.
+constexpr duk_int_t kWritesAnswer = 1;
+
+template <auto... Fns>
+duk_ret_t Operation(duk_context* ctx) {
+    Session& session = Engine::SessionOf(ctx);
+    const duk_ret_t pushed = CallFitting<Fns...>(ctx, session.jg.get());
+    if (duk_get_current_magic(ctx) == kWritesAnswer) {
+        session.answerChanged = true;
+    }
+    return pushed;
+}
+
+// OpenTempFile and SaveTempFile reach the host's file and no other: a script names it by
+// k316.file, by its name alone, or not at all.
+void RequireHostFile(duk_context* ctx, const Session& session) {
+    if (duk_get_top(ctx) == 0) {
+        return;
+    }
+    const std::u16string name = TextAt(ctx, 0);
+    const std::u16string& host = session.hostFile;
+    const size_t slash = host.find_last_of(u"/\\");
+    const std::u16string base = slash == std::u16string::npos ? host : host.substr(slash + 1);
+    if (name != host && name != base) {
+        Raise(ctx, DUK_ERR_RANGE_ERROR,
+              RunningName(ctx) + ": a script reads and writes only the host's file, " +
+                  MyFunc::ToUtf8(host));
+    }
+}
+
+duk_ret_t OpenTempFile(duk_context* ctx) {
+    Session& session = Engine::SessionOf(ctx);
+    RequireHostFile(ctx, session);
+    duk_push_boolean(ctx, session.jg->OpenTempFile(session.hostFile));
+    return 1;
+}
+
+duk_ret_t SaveTempFile(duk_context* ctx) {
+    Session& session = Engine::SessionOf(ctx);
+    RequireHostFile(ctx, session);
+    session.answerSaved = true;
+    duk_push_boolean(ctx, session.SaveAnswer());
+    return 1;
+}
+
+// at is a var parameter: the object the script gave receives the attributes.
+duk_ret_t SetEntAttr(duk_context* ctx) {
+    Session& session = Engine::SessionOf(ctx);
+    TJwwEntAttr at = AttrAt(ctx, 0);
+    session.jg->SetEntAttr(at);
+    PutAttr(ctx, 0, at);
+    return 0;
+}
+
+duk_ret_t CopyEntAttr(duk_context* ctx) {
+    Session& session = Engine::SessionOf(ctx);
+    TJwwEntAttr a1 = AttrAt(ctx, 0);
+    session.jg->CopyEntAttr(a1, AttrAt(ctx, 1));
+    PutAttr(ctx, 0, a1);
+    return 0;
+}
+
+struct Binding {
+    const char* name;
+    duk_c_function function;
+    duk_int_t magic;
+};
+
+constexpr duk_int_t W = kWritesAnswer;
+
+const Binding kBindings[] = {
+    {"DataInit", Operation<Op<>{&TJGdata::DataInit}>, 0},
+    {"StopDazIvuve", Operation<Op<>{&TJGdata::StopDazIvuve}>, W},
+    {"SetEntNo", Operation<Op<I, I>{&TJGdata::SetEntNo}>, 0},
+    {"S_Init", Operation<Op<>{&TJGdata::S_Init}>, W},
+    {"SendMem", Operation<Op<std::u16string>{&TJGdata::SendMem}>, W},
+    {"S_Comment", Operation<Op<S>{&TJGdata::S_Comment}>, W},
+    {"S_Area", Operation<Op<>{&TJGdata::S_Area}>, W},
+    {"S_LGrp", Operation<Op<I>{&TJGdata::S_LGrp}>, W},
+    {"S_Lay", Operation<Op<I>{&TJGdata::S_Lay}>, W},
+    {"S_Col", Operation<Op<I, I>{&TJGdata::S_Col}>, W},
+    {"S_Ltp", Operation<Op<I, I>{&TJGdata::S_Ltp}>, W},
+    {"S_Wid", Operation<Op<I>{&TJGdata::S_Wid}>, W},
+    {"S_Mjs", Operation<Op<I, D, D, D, I, I>{&TJGdata::S_Mjs}>, W},
+    {"S_Mbs", Operation<Op<I>{&TJGdata::S_Mbs}>, W},
+    {"S_Font", Operation<Op<S>{&TJGdata::S_Font}>, W},
+    {"S_PCol", Operation<Op<I, I>{&TJGdata::S_PCol}>, W},
+    {"S_SCol", Operation<Op<I>{&TJGdata::S_SCol}>, W},
+    {"S_SColRGB", Operation<Op<I, I, I>{&TJGdata::S_SColRGB}>, W},
+    {"S_Attr",
+     Operation<Op<I>{&TJGdata::S_Attr}, Op<B, B, B, B, B>{&TJGdata::S_Attr},
+               Op<I, I, I, I, I>{&TJGdata::S_Attr}>,
+     W},
+    {"S_Line", Operation<Op<D, D, D, D>{&TJGdata::S_Line}>, W},
+    {"S_PLineStart", Operation<Op<>{&TJGdata::S_PLineStart}>, W},
+    {"S_PLineEnd", Operation<Op<>{&TJGdata::S_PLineEnd}>, W},
+    {"S_PLine", Operation<Op<>{&TJGdata::S_PLine}>, W},
+    {"S_PLineReset", Operation<Op<>{&TJGdata::S_PLineReset}>, 0},
+    {"S_PLineSet", Operation<Op<D, D, D, D>{&TJGdata::S_PLineSet}>, 0},
+    {"S_Ten", Operation<Op<D, D>{&TJGdata::S_Ten}>, W},
+    {"S_Mark", Operation<Op<D, D, D, D, I>{&TJGdata::S_Mark}>, W},
+    {"S_Circle", Operation<Op<D, D, D>{&TJGdata::S_Circle}>, W},
+    {"S_Arc", Operation<Op<D, D, D, D, D, D, D>{&TJGdata::S_Arc}>, W},
+    {"S_Text", Operation<Op<I, D, D, D, D, S>{&TJGdata::S_Text}>, W},
+    {"S_Dim", Operation<Op<D, D, D, D, D, D, D, D, S>{&TJGdata::S_Dim}>, W},
+    {"S_Solid2", Operation<Op<D, D, D, D>{&TJGdata::S_Solid2}>, W},
+    {"S_Solid3", Operation<Op<D, D, D, D, D, D>{&TJGdata::S_Solid3}>, W},
+    {"S_Solid4", Operation<Op<D, D, D, D, D, D, D, D>{&TJGdata::S_Solid4}>, W},
+    {"S_SolidC", Operation<Op<D, D, D, D, D, D, D, I>{&TJGdata::S_SolidC}>, W},
+    {"S_SolidD", Operation<Op<D, D, D, D, D, D, D, I>{&TJGdata::S_SolidD}>, W},
+    {"S_SolidO", Operation<Op<D, D, D, D, D, D, D, D>{&TJGdata::S_SolidO}>, W},
+    {"S_SolidG", Operation<Op<D, D, D, D, D, D, D, D>{&TJGdata::S_SolidG}>, W},
+    {"S_EntAll", Operation<Op<I, I, I, I, I, I, I, I>{&TJGdata::S_EntAll}>, W},
+    {"S_EntAllp", Operation<Op<I, I, I, I, I, I, I, I>{&TJGdata::S_EntAllp}>, W},
+    {"A_LGrp", Operation<Op<I>{&TJGdata::A_LGrp}>, 0},
+    {"A_Lay", Operation<Op<I>{&TJGdata::A_Lay}>, 0},
+    {"A_Col", Operation<Op<I, I>{&TJGdata::A_Col}>, 0},
+    {"A_Ltp", Operation<Op<I, I>{&TJGdata::A_Ltp}>, 0},
+    {"A_Wid", Operation<Op<I>{&TJGdata::A_Wid}>, 0},
+    {"A_Mjs", Operation<Op<I, D, D, D, I, I>{&TJGdata::A_Mjs}>, 0},
+    {"A_Mbs", Operation<Op<I>{&TJGdata::A_Mbs}>, 0},
+    {"A_Font", Operation<Op<S>{&TJGdata::A_Font}>, 0},
+    {"A_PCol", Operation<Op<I, I>{&TJGdata::A_PCol}>, 0},
+    {"A_SCol", Operation<Op<I>{&TJGdata::A_SCol}>, 0},
+    {"A_SColRGB", Operation<Op<I, I, I>{&TJGdata::A_SColRGB}>, 0},
+    {"A_Attr", Operation<Op<I>{&TJGdata::A_Attr}>, 0},
+    {"A_Line", Operation<Op<D, D, D, D>{&TJGdata::A_Line}, Op<At, D, D, D, D>{&TJGdata::A_Line}>,
+     0},
+    {"A_Circle", Operation<Op<D, D, D>{&TJGdata::A_Circle}, Op<At, D, D, D>{&TJGdata::A_Circle}>,
+     0},
+    {"A_Arc",
+     Operation<Op<D, D, D, D, D, D, D>{&TJGdata::A_Arc},
+               Op<At, D, D, D, D, D, D, D>{&TJGdata::A_Arc}>,
+     0},
+    {"A_Text",
+     Operation<Op<I, D, D, D, D, S>{&TJGdata::A_Text}, Op<At, I, D, D, D, D, S>{&TJGdata::A_Text}>,
+     0},
+    {"A_Ten", Operation<Op<D, D>{&TJGdata::A_Ten}, Op<At, D, D>{&TJGdata::A_Ten}>, 0},
+    {"A_Mark",
+     Operation<Op<D, D, D, D, I>{&TJGdata::A_Mark}, Op<At, D, D, D, D, I>{&TJGdata::A_Mark}>, 0},
+    {"A_Dim",
+     Operation<Op<D, D, D, D, D, D, D, D, S>{&TJGdata::A_Dim},
+               Op<At, D, D, D, D, D, D, D, D, S>{&TJGdata::A_Dim}>,
+     0},
+    {"A_Solid2",
+     Operation<Op<D, D, D, D>{&TJGdata::A_Solid2}, Op<At, D, D, D, D>{&TJGdata::A_Solid2}>, 0},
+    {"A_Solid3",
+     Operation<Op<D, D, D, D, D, D>{&TJGdata::A_Solid3},
+               Op<At, D, D, D, D, D, D>{&TJGdata::A_Solid3}>,
+     0},
+    {"A_Solid4",
+     Operation<Op<D, D, D, D, D, D, D, D>{&TJGdata::A_Solid4},
+               Op<At, D, D, D, D, D, D, D, D>{&TJGdata::A_Solid4}>,
+     0},
+    {"A_SolidC",
+     Operation<Op<D, D, D, D, D, D, D, I>{&TJGdata::A_SolidC},
+               Op<At, D, D, D, D, D, D, D, I>{&TJGdata::A_SolidC}>,
+     0},
+    {"A_SolidD",
+     Operation<Op<D, D, D, D, D, D, D, I>{&TJGdata::A_SolidD},
+               Op<At, D, D, D, D, D, D, D, I>{&TJGdata::A_SolidD}>,
+     0},
+    {"A_SolidO",
+     Operation<Op<D, D, D, D, D, D, D, D>{&TJGdata::A_SolidO},
+               Op<At, D, D, D, D, D, D, D, D>{&TJGdata::A_SolidO}>,
+     0},
+    {"A_SolidG",
+     Operation<Op<D, D, D, D, D, D, D, D>{&TJGdata::A_SolidG},
+               Op<At, D, D, D, D, D, D, D, D>{&TJGdata::A_SolidG}>,
+     0},
+};
+
+}  // namespace
+
+void BindOperations(duk_context* ctx) {
+    for (const Binding& b : kBindings) {
+        BindFunction(ctx, -1, b.name, b.function, DUK_VARARGS, b.magic);
+    }
+    BindFunction(ctx, -1, "OpenTempFile", OpenTempFile, DUK_VARARGS);
+    BindFunction(ctx, -1, "SaveTempFile", SaveTempFile, DUK_VARARGS);
+    BindFunction(ctx, -1, "SetEntAttr", SetEntAttr, 1);
+    BindFunction(ctx, -1, "CopyEntAttr", CopyEntAttr, 2);
+}
+
+}  // namespace k316js

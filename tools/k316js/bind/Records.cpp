@@ -1,0 +1,349 @@
+#include "tools/k316js/bind/Records.h"
+
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "tools/k316js/Session.h"
+#include "tools/k316js/bind/Arguments.h"
+#include "tools/k316js/bind/ListTable.h"
+#include "tools/k316js/engine/Engine.h"
+#include "tools/k316js/engine/Strings.h"
+
+namespace k316js {
+
+namespace {
+
+using namespace DazIvuve;
+
+template <class R, class M>
+struct Field {
+    const char* name;
+    M R::*member;
+};
+template <class R, class M>
+constexpr Field<R, M> F(const char* name, M R::*member) {
+    return {name, member};
+}
+
+// The members of each record as the script sees them, in the struct's order.
+template <class R>
+struct Record;
+
+template <>
+struct Record<TJwwEntAttr> {
+    static constexpr const char* kName = "TJwwEntAttr";
+    static constexpr auto kFields = std::tuple{
+        F("IPNo", &TJwwEntAttr::IPNo), F("LGrp", &TJwwEntAttr::LGrp), F("Lay", &TJwwEntAttr::Lay),
+        F("Col", &TJwwEntAttr::Col),   F("Ltp", &TJwwEntAttr::Ltp),   F("Wid", &TJwwEntAttr::Wid),
+        F("Attr", &TJwwEntAttr::Attr)};
+};
+template <>
+struct Record<TJwwEntNo> {
+    static constexpr const char* kName = "TJwwEntNo";
+    static constexpr auto kFields = std::tuple{F("yn", &TJwwEntNo::yn), F("no", &TJwwEntNo::no)};
+};
+template <>
+struct Record<TJwwIndPoint> {
+    static constexpr const char* kName = "TJwwIndPoint";
+    static constexpr auto kFields =
+        std::tuple{F("flg", &TJwwIndPoint::flg), F("x", &TJwwIndPoint::x), F("y", &TJwwIndPoint::y),
+                   F("sta", &TJwwIndPoint::sta)};
+};
+template <>
+struct Record<TJwwEntLine> {
+    static constexpr const char* kName = "TJwwEntLine";
+    static constexpr auto kFields = std::tuple{
+        F("att", &TJwwEntLine::att), F("CrvNo", &TJwwEntLine::CrvNo), F("x1", &TJwwEntLine::x1),
+        F("y1", &TJwwEntLine::y1),   F("x2", &TJwwEntLine::x2),       F("y2", &TJwwEntLine::y2)};
+};
+template <>
+struct Record<TJwwEntCircle> {
+    static constexpr const char* kName = "TJwwEntCircle";
+    static constexpr auto kFields =
+        std::tuple{F("att", &TJwwEntCircle::att), F("cx", &TJwwEntCircle::cx),
+                   F("cy", &TJwwEntCircle::cy), F("cr", &TJwwEntCircle::cr)};
+};
+template <>
+struct Record<TJwwEntArc> {
+    static constexpr const char* kName = "TJwwEntArc";
+    static constexpr auto kFields =
+        std::tuple{F("att", &TJwwEntArc::att), F("cx", &TJwwEntArc::cx), F("cy", &TJwwEntArc::cy),
+                   F("cr", &TJwwEntArc::cr),   F("sa", &TJwwEntArc::sa), F("ea", &TJwwEntArc::ea),
+                   F("he", &TJwwEntArc::he),   F("ka", &TJwwEntArc::ka)};
+};
+template <>
+struct Record<TJwwEntText> {
+    static constexpr const char* kName = "TJwwEntText";
+    static constexpr auto kFields = std::tuple{
+        F("att", &TJwwEntText::att), F("no", &TJwwEntText::no), F("cc", &TJwwEntText::cc),
+        F("cn", &TJwwEntText::cn),   F("mw", &TJwwEntText::mw), F("mh", &TJwwEntText::mh),
+        F("md", &TJwwEntText::md),   F("x1", &TJwwEntText::x1), F("y1", &TJwwEntText::y1),
+        F("x2", &TJwwEntText::x2),   F("y2", &TJwwEntText::y2), F("fo", &TJwwEntText::fo),
+        F("st", &TJwwEntText::st)};
+};
+template <>
+struct Record<TJwwEntPnt> {
+    static constexpr const char* kName = "TJwwEntPnt";
+    static constexpr auto kFields =
+        std::tuple{F("att", &TJwwEntPnt::att), F("px", &TJwwEntPnt::px), F("py", &TJwwEntPnt::py)};
+};
+template <>
+struct Record<TJwwEntMark> {
+    static constexpr const char* kName = "TJwwEntMark";
+    static constexpr auto kFields = std::tuple{
+        F("att", &TJwwEntMark::att), F("px", &TJwwEntMark::px),   F("py", &TJwwEntMark::py),
+        F("bai", &TJwwEntMark::bai), F("ang", &TJwwEntMark::ang), F("cod", &TJwwEntMark::cod)};
+};
+template <>
+struct Record<TJwwEntDim> {
+    static constexpr const char* kName = "TJwwEntDim";
+    static constexpr auto kFields = std::tuple{
+        F("att", &TJwwEntDim::att), F("lin", &TJwwEntDim::lin), F("txt", &TJwwEntDim::txt)};
+};
+template <>
+struct Record<TJwwEntBlk> {
+    static constexpr const char* kName = "TJwwEntBlk";
+    static constexpr auto kFields =
+        std::tuple{F("att", &TJwwEntBlk::att), F("px", &TJwwEntBlk::px), F("py", &TJwwEntBlk::py),
+                   F("nam", &TJwwEntBlk::nam)};
+};
+template <>
+struct Record<TJwwEntSld2> {
+    static constexpr const char* kName = "TJwwEntSld2";
+    static constexpr auto kFields = std::tuple{
+        F("att", &TJwwEntSld2::att), F("Color", &TJwwEntSld2::Color), F("x1", &TJwwEntSld2::x1),
+        F("y1", &TJwwEntSld2::y1),   F("x2", &TJwwEntSld2::x2),       F("y2", &TJwwEntSld2::y2)};
+};
+template <>
+struct Record<TJwwEntSld3> {
+    static constexpr const char* kName = "TJwwEntSld3";
+    static constexpr auto kFields = std::tuple{
+        F("att", &TJwwEntSld3::att), F("Color", &TJwwEntSld3::Color), F("x1", &TJwwEntSld3::x1),
+        F("y1", &TJwwEntSld3::y1),   F("x2", &TJwwEntSld3::x2),       F("y2", &TJwwEntSld3::y2),
+        F("x3", &TJwwEntSld3::x3),   F("y3", &TJwwEntSld3::y3)};
+};
+template <>
+struct Record<TJwwEntSld4> {
+    static constexpr const char* kName = "TJwwEntSld4";
+    static constexpr auto kFields = std::tuple{
+        F("att", &TJwwEntSld4::att), F("Color", &TJwwEntSld4::Color), F("x1", &TJwwEntSld4::x1),
+        F("y1", &TJwwEntSld4::y1),   F("x2", &TJwwEntSld4::x2),       F("y2", &TJwwEntSld4::y2),
+        F("x3", &TJwwEntSld4::x3),   F("y3", &TJwwEntSld4::y3),       F("x4", &TJwwEntSld4::x4),
+        F("y4", &TJwwEntSld4::y4)};
+};
+template <>
+struct Record<TJwwEntSldC> {
+    static constexpr const char* kName = "TJwwEntSldC";
+    static constexpr auto kFields = std::tuple{
+        F("att", &TJwwEntSldC::att), F("Color", &TJwwEntSldC::Color), F("cx", &TJwwEntSldC::cx),
+        F("cy", &TJwwEntSldC::cy),   F("cr", &TJwwEntSldC::cr),       F("he", &TJwwEntSldC::he),
+        F("ka", &TJwwEntSldC::ka),   F("sa", &TJwwEntSldC::sa),       F("da", &TJwwEntSldC::da),
+        F("fl", &TJwwEntSldC::fl)};
+};
+template <>
+struct Record<TJwwEntSldD> {
+    static constexpr const char* kName = "TJwwEntSldD";
+    static constexpr auto kFields = std::tuple{
+        F("att", &TJwwEntSldD::att), F("Color", &TJwwEntSldD::Color), F("cx", &TJwwEntSldD::cx),
+        F("cy", &TJwwEntSldD::cy),   F("cr", &TJwwEntSldD::cr),       F("he", &TJwwEntSldD::he),
+        F("ka", &TJwwEntSldD::ka),   F("sa", &TJwwEntSldD::sa),       F("da", &TJwwEntSldD::da),
+        F("ri", &TJwwEntSldD::ri)};
+};
+template <>
+struct Record<TJwwPLine> {
+    static constexpr const char* kName = "TJwwPLine";
+    static constexpr auto kFields = std::tuple{F("x1", &TJwwPLine::x1), F("y1", &TJwwPLine::y1),
+                                               F("x2", &TJwwPLine::x2), F("y2", &TJwwPLine::y2)};
+};
+template <>
+struct Record<TJwwMojisyu> {
+    static constexpr const char* kName = "TJwwMojisyu";
+    static constexpr auto kFields =
+        std::tuple{F("mw", &TJwwMojisyu::mw), F("mh", &TJwwMojisyu::mh), F("md", &TJwwMojisyu::md),
+                   F("mc", &TJwwMojisyu::mc)};
+};
+
+using RecordTypes =
+    std::tuple<TJwwEntAttr, TJwwEntNo, TJwwIndPoint, TJwwEntLine, TJwwEntCircle, TJwwEntArc,
+               TJwwEntText, TJwwEntPnt, TJwwEntMark, TJwwEntDim, TJwwEntBlk, TJwwEntSld2,
+               TJwwEntSld3, TJwwEntSld4, TJwwEntSldC, TJwwEntSldD, TJwwPLine, TJwwMojisyu>;
+
+template <class R, size_t K = 0>
+constexpr size_t TypeIndex() {
+    if constexpr (std::is_same_v<R, std::tuple_element_t<K, RecordTypes>>) {
+        return K;
+    } else {
+        return TypeIndex<R, K + 1>();
+    }
+}
+
+template <class R>
+concept Described = requires {
+    Record<R>::kFields;
+};
+
+template <class R>
+concept HasAtt = requires(R r) {
+    r.att;
+};
+
+// Calls f with the record that ref names, if it is still stored.
+template <class F>
+void VisitRecord(TJGdata& jg, const RecordRef& ref, F&& f) {
+    WithList(jg, ref.list, [&](auto entries, int32_t count) {
+        using E = typename decltype(entries)::element_type;
+        if constexpr (Described<E>) {
+            if (ref.index < 0 || ref.index >= count) {
+                return;
+            }
+            E& e = entries[static_cast<size_t>(ref.index)];
+            const auto pick = [&](auto& whole) {
+                if ((ref.part & kAttOf) == 0) {
+                    f(whole);
+                } else if constexpr (HasAtt<std::decay_t<decltype(whole)>>) {
+                    f(whole.att);
+                }
+            };
+            switch (ref.part & ~kAttOf) {
+                case kWhole:
+                    pick(e);
+                    break;
+                case kDimLine:
+                case kDimText:
+                    if constexpr (std::is_same_v<E, TJwwEntDim>) {
+                        if ((ref.part & ~kAttOf) == kDimLine) {
+                            pick(e.lin);
+                        } else {
+                            pick(e.txt);
+                        }
+                    }
+                    break;
+                default:
+                    break;
+            }
+        }
+    });
+}
+
+// The record that the this of the running accessor stands for.
+template <class R>
+R& ThisRecord(duk_context* ctx, RecordRef& ref) {
+    duk_push_this(ctx);
+    duk_get_prop_literal(ctx, -1, DUK_HIDDEN_SYMBOL("ref"));
+    if (!duk_is_number(ctx, -1)) {
+        Raise(ctx, DUK_ERR_TYPE_ERROR, RunningName(ctx) + ": not a record of the drawing");
+    }
+    const auto code = static_cast<int64_t>(duk_get_number(ctx, -1));
+    duk_pop_2(ctx);
+    ref = {static_cast<int32_t>(code / 8 % 32), static_cast<int32_t>(code / 256),
+           static_cast<int32_t>(code % 8)};
+    R* found = nullptr;
+    VisitRecord(*Engine::SessionOf(ctx).jg, ref, [&](auto& r) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(r)>, R>) {
+            found = &r;
+        }
+    });
+    if (found == nullptr) {
+        Raise(ctx, DUK_ERR_RANGE_ERROR,
+              RunningName(ctx) + ": entry " + std::to_string(ref.index) +
+                  " of its list is no longer stored");
+    }
+    return *found;
+}
+
+template <class V>
+void PushMember(duk_context* ctx, const RecordRef&, const V& v) {
+    PushValue(ctx, v);
+}
+void PushMember(duk_context* ctx, const RecordRef& ref, const TJwwEntAttr&) {
+    PushRecord(ctx, {ref.list, ref.index, ref.part | kAttOf});
+}
+void PushMember(duk_context* ctx, const RecordRef& ref, const TJwwEntLine&) {
+    PushRecord(ctx, {ref.list, ref.index, kDimLine});
+}
+void PushMember(duk_context* ctx, const RecordRef& ref, const TJwwEntText&) {
+    PushRecord(ctx, {ref.list, ref.index, kDimText});
+}
+
+template <class V>
+void TakeMember(duk_context* ctx, V& v) {
+    TakeValue(ctx, 0, v);
+}
+void TakeMember(duk_context* ctx, TJwwEntAttr& v) {
+    v = AttrAt(ctx, 0);
+}
+template <class R>
+requires Described<R>
+void TakeMember(duk_context* ctx, R&) {
+    Raise(ctx, DUK_ERR_TYPE_ERROR, RunningName(ctx) + ": set its members one by one");
+}
+
+template <class R, size_t K>
+duk_ret_t GetMember(duk_context* ctx) {
+    RecordRef ref{};
+    R& r = ThisRecord<R>(ctx, ref);
+    PushMember(ctx, ref, r.*std::get<K>(Record<R>::kFields).member);
+    return 1;
+}
+
+template <class R, size_t K>
+duk_ret_t SetMember(duk_context* ctx) {
+    RecordRef ref{};
+    R& r = ThisRecord<R>(ctx, ref);
+    TakeMember(ctx, r.*std::get<K>(Record<R>::kFields).member);
+    return 0;
+}
+
+template <class R>
+void MakePrototype(duk_context* ctx) {
+    duk_push_object(ctx);
+    [&]<size_t... K>(std::index_sequence<K...>) {
+        ((duk_push_string(ctx, std::get<K>(Record<R>::kFields).name),
+          PushFunction(ctx, GetMember<R, K>, 0,
+                       std::string(Record<R>::kName) + "." + std::get<K>(Record<R>::kFields).name),
+          PushFunction(ctx, SetMember<R, K>, 1,
+                       std::string(Record<R>::kName) + "." + std::get<K>(Record<R>::kFields).name),
+          duk_def_prop(
+              ctx, -4,
+              DUK_DEFPROP_HAVE_GETTER | DUK_DEFPROP_HAVE_SETTER | DUK_DEFPROP_SET_ENUMERABLE)),
+         ...);
+    }
+    (std::make_index_sequence<std::tuple_size_v<decltype(Record<R>::kFields)>>{});
+}
+
+}  // namespace
+
+void MakeRecordPrototypes(duk_context* ctx) {
+    Session& session = Engine::SessionOf(ctx);
+    duk_push_global_stash(ctx);
+    duk_push_array(ctx);
+    [&]<size_t... K>(std::index_sequence<K...>) {
+        ((MakePrototype<std::tuple_element_t<K, RecordTypes>>(ctx),
+          session.prototypes.push_back(duk_get_heapptr(ctx, -1)), duk_put_prop_index(ctx, -2, K)),
+         ...);
+    }
+    (std::make_index_sequence<std::tuple_size_v<RecordTypes>>{});
+    // Kept in the stash, so that the collector leaves them while the cached pointers are used.
+    duk_put_prop_string(ctx, -2, "recordPrototypes");
+    duk_pop(ctx);
+}
+
+void PushRecord(duk_context* ctx, const RecordRef& ref) {
+    Session& session = Engine::SessionOf(ctx);
+    size_t type = std::tuple_size_v<RecordTypes>;
+    VisitRecord(*session.jg, ref, [&](auto& r) { type = TypeIndex<std::decay_t<decltype(r)>>(); });
+    if (type == std::tuple_size_v<RecordTypes>) {
+        duk_push_undefined(ctx);
+        return;
+    }
+    duk_push_object(ctx);
+    duk_push_heapptr(ctx, session.prototypes[type]);
+    duk_set_prototype(ctx, -2);
+    const double code = (static_cast<double>(ref.index) * 32 + ref.list) * 8 + ref.part;
+    duk_push_number(ctx, code);
+    duk_put_prop_literal(ctx, -2, DUK_HIDDEN_SYMBOL("ref"));
+}
+
+}  // namespace k316js
