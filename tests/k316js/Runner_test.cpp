@@ -108,6 +108,22 @@ const FailureCase kFailures[] = {
      {},
      "test.js:1: RangeError: OpenTempFile: a script reads and writes only the host's file, ",
      false},
+    {"walk over another object",
+     "DazIvuve.ForEachEntity({}, print);",
+     {},
+     "test.js:1: TypeError: ForEachEntity: argument 1 must be jg",
+     true},
+    {"transform without a transformation",
+     "DazIvuve.Transform(jg, {});",
+     {},
+     "test.js:1: TypeError: Transform: argument 2 must be a TTransform "
+     "(DazIvuve.TTransform.Translate(...))",
+     true},
+    {"transform of what is no entity",
+     "DazIvuve.Transform(jg.EntLine[0].att, DazIvuve.TTransform.Rotate(5));",
+     {},
+     "test.js:1: TypeError: Transform: argument 1 must be jg or an entity of its lists",
+     true},
     {"memory limit",
      "var a = [];\nfor (;;) { a.push('some text to keep ' + a.length); }",
      {"--memory", "4"},
@@ -154,16 +170,27 @@ TEST(K316js, AnAnswerTheScriptSavedStaysWhenItFailsAfterwards) {
               }));
 }
 
-TEST(K316js, TheAnswerIsWrittenWhenTheScriptReturns) {
-    ScriptRun run(kHost);
-    const auto r = run.Run("jg.S_Init();\njg.S_Line(0, 0, 5, 5);\njg.S_Comment('日本語');");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.answer, Answer([](auto& jg) {
-                  jg.S_Init();
-                  jg.S_Line(0, 0, 5, 5);
-                  jg.S_Comment(u"日本語");
-              }));
+TEST(K316js, TheAnswerIsWrittenWhenTheScriptReturnsInTheHostFilesEncoding) {
+    // UTF-8 with its mark, and the ANSI code page (CP932) of a host file without one.
+    for (const std::string& host : {kHost, std::string("hk 0\r\n0 0 10 10\r\n")}) {
+        ScriptRun run(host);
+        const auto r = run.Run(
+            "jg.S_Init();\njg.S_Line(0, 0, 5, 5);\njg.A_Font('ＭＳ 明朝');\n"
+            "jg.S_Text(0, 1, 1, 1, 0, '日本語の文字');\njg.S_Comment('日本語');");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        DazIvuve::TJGdata jg;
+        jg.OpenTempBytes(host);
+        jg.S_Init();
+        jg.S_Line(0, 0, 5, 5);
+        jg.A_Font(u"ＭＳ 明朝");
+        jg.S_Text(0, 1, 1, 1, 0, u"日本語の文字");
+        jg.S_Comment(u"日本語");
+        std::string expected;
+        jg.SaveTempBytes(expected);
+        EXPECT_EQ(r.answer, expected);
+        EXPECT_NE(r.answer.find(host == kHost ? "\xE6\x97\xA5" : "\x93\xFA"), std::string::npos);
+    }
 }
 
 TEST(K316js, AScriptThatMakesNoAnswerLeavesTheHostFile) {

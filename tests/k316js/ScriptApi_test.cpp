@@ -7,6 +7,7 @@
 #include <string>
 
 #include "exchange/DazIvuve.h"
+#include "exchange/EntityWalk.h"
 #include "helpers/MyFunc.h"
 #include "tests/k316js/ScriptRun.h"
 
@@ -344,6 +345,84 @@ TEST(ScriptApi, HelpersGiveWhatMyFuncGives) {
         "      MyFunc.CharAt('abc', 2), MyFunc.MakeRGB(1, 2, 3), MyFunc.EscPressed());");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "255 0 1000 0.3 1E20 -5\n5 1 bc ab true 2 c 197121 false\n");
+}
+
+TEST(ScriptApi, TheWalkTransformsAndErasesAsInCpp) {
+    const std::string script =
+        "var D = DazIvuve, T = D.TTransform;\n"
+        "var t = T.Rotate(30, 5, 5).Then(T.Mirror(0, 0, 1, 2)).Then(T.Scale(2, 1, 1));\n"
+        "print(D.Transform(jg, t.Then(T.Translate(3, -4))));\n"
+        "print(D.Transform(jg.EntText[0], T.Rotate(90)), D.Transform(jg.EntDim[0].lin, t));\n"
+        "print(D.EraseIf(jg, function (e, k, yn) {\n"
+        "    return yn === D.kCircle || (yn === D.kLine && D.AttrOf(jg, k).Lay === 2);\n"
+        "}));\n"
+        "var kinds = [];\n"
+        "D.ForEachEntity(jg, function (e, k, yn) { kinds.push(yn); });\n"
+        "print(kinds.join(' '));\n"
+        "jg.S_Init(); jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);";
+    TJGdata jg;
+    jg.OpenTempBytes(ExampleDrawing());
+    using DazIvuve::TTransform;
+    const TTransform t = TTransform::Rotate(30, 5, 5)
+                             .Then(TTransform::Mirror(0, 0, 1, 2))
+                             .Then(TTransform::Scale(2, 1, 1));
+    std::string out =
+        DazIvuve::Transform(jg, t.Then(TTransform::Translate(3, -4))) ? "true\n" : "false\n";
+    out += DazIvuve::Transform(jg.EntText[0], TTransform::Rotate(90)) ? "true " : "false ";
+    out += DazIvuve::Transform(jg.EntDim[0].lin, t) ? "true\n" : "false\n";
+    out += std::to_string(DazIvuve::EraseIf(
+               jg,
+               [&](const auto& e, int32_t k) {
+                   return DazIvuve::Order(jg)[static_cast<size_t>(k)].yn == DazIvuve::kCircle ||
+                          (DazIvuve::Order(jg)[static_cast<size_t>(k)].yn == DazIvuve::kLine &&
+                           e.att.Lay == 2);
+               })) +
+           "\n";
+    std::string kinds;
+    DazIvuve::ForEachEntity(jg, [&](const auto&, int32_t k) {
+        kinds += (kinds.empty() ? "" : " ") +
+                 std::to_string(DazIvuve::Order(jg)[static_cast<size_t>(k)].yn);
+    });
+    out += kinds + "\n";
+    jg.S_Init();
+    jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+    std::string answer;
+    jg.SaveTempBytes(answer);
+
+    ScriptRun run(ExampleDrawing());
+    const auto r = run.Run(script);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, out);
+    EXPECT_EQ(r.answer, answer);
+}
+
+TEST(ScriptApi, AnExceptionInTheEraseIfPredicateRemovesNothing) {
+    ScriptRun run(ExampleDrawing());
+    const auto r = run.Run(
+        "var before = jg.EntN;\n"
+        "try { DazIvuve.EraseIf(jg, function (e, k) { if (k === 3) throw 0; return true; }); }\n"
+        "catch (e) {}\n"
+        "print(jg.EntN === before, DazIvuve.VisitEntity(jg, -1, print), DazIvuve.AttrOf(jg, "
+        "1e6));");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "true false null\n");
+}
+
+TEST(ScriptApi, TransformationsGiveTheirImagesAsArrays) {
+    ScriptRun run(ExampleDrawing());
+    const auto r = run.Run(
+        "var T = DazIvuve.TTransform, t = T.Rotate(90, 1, 1).Then(T.Scale(-2));\n"
+        "print(t.ApplyToPoint(2, 1), t.ApplyToDirection(1, 0), t.ScaleFactor(), t.Angle(),\n"
+        "      t.Mirrors(), T.Mirror(0, 0, 1, 0).Mirrors());");
+    DazIvuve::TTransform t =
+        DazIvuve::TTransform::Rotate(90, 1, 1).Then(DazIvuve::TTransform::Scale(-2));
+    double x = 2, y = 1, dx = 1, dy = 0;
+    t.ApplyToPoint(x, y);
+    t.ApplyToDirection(dx, dy);
+    const auto n = [](double v) { return MyFunc::ToUtf8(MyFunc::FloatStr(v)); };
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, n(x) + "," + n(y) + " " + n(dx) + "," + n(dy) + " " + n(t.ScaleFactor()) +
+                         " " + n(t.Angle()) + " false true\n");
 }
 
 }  // namespace

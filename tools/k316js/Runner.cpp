@@ -46,6 +46,7 @@ void Bind(duk_context* ctx) {
     BindLists(ctx);
     duk_put_prop_string(ctx, -2, "jg");
     duk_pop(ctx);
+    BindWalk(ctx);
     BindHelpers(ctx);
     BindSandbox(ctx);
 }

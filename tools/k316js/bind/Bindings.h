@@ -15,6 +15,9 @@ void BindFields(duk_context* ctx);
 void BindLists(duk_context* ctx);
 // The global MyFunc with the helpers that make sense in a script.
 void BindHelpers(duk_context* ctx);
+// The global DazIvuve with the entity walk: ForEachEntity, VisitEntity, AttrOf, EraseIf,
+// Transform and TTransform, the views and the kind codes.
+void BindWalk(duk_context* ctx);
 // The global k316: args, readText, and the global print.
 void BindSandbox(duk_context* ctx);
 

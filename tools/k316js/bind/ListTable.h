@@ -1,11 +1,15 @@
-// The lists of TJGdata by a number of their own, each with the count of its valid entries:
-// what the script's list objects and record objects stand for.
+// The lists of TJGdata by a number of their own, each with the count of its valid entries,
+// and the records in them: what the script's list objects and record objects stand for.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <type_traits>
 
 #include "exchange/DazIvuve.h"
+#include "exchange/EntityKinds.h"
 
 namespace k316js {
 
@@ -28,62 +32,22 @@ enum ListId : int32_t {
 
 // Calls f(entries, count) with list id's entries and the number of them that are valid: the
 // counter where the list has one (never more than its length), else its length. Returns false
-// for an id that names no list.
+// for an id that names no list. The entity lists come from the library's kind table.
 template <class F>
 bool WithList(DazIvuve::TJGdata& jg, int32_t id, F&& f) {
+    if (DazIvuve::WithKind(id, [&](auto kind) {
+            const auto stored = decltype(kind)::Stored(jg);
+            f(stored, static_cast<int32_t>(stored.size()));
+        })) {
+        return true;
+    }
     const auto counted = [&](auto& list, int32_t counter) {
         const auto length = static_cast<int64_t>(list.size());
         f(std::span(list),
           static_cast<int32_t>(counter < 0 ? 0 : std::min<int64_t>(counter, length)));
     };
     const auto whole = [&](auto& list) { f(std::span(list), static_cast<int32_t>(list.size())); };
-    using DazIvuve::EntKind;
     switch (id) {
-        case EntKind::kLine:
-            counted(jg.EntLine, jg.EntLineN);
-            break;
-        case EntKind::kCircle:
-            counted(jg.EntCirc, jg.EntCircN);
-            break;
-        case EntKind::kArc:
-            counted(jg.EntArc, jg.EntArcN);
-            break;
-        case EntKind::kText:
-            counted(jg.EntText, jg.EntTextN);
-            break;
-        case EntKind::kPoint:
-            counted(jg.EntPnt, jg.EntPntN);
-            break;
-        case EntKind::kMark:
-            counted(jg.EntMark, jg.EntMarkN);
-            break;
-        case EntKind::kDim:
-            counted(jg.EntDim, jg.EntDimN);
-            break;
-        case EntKind::kBlock:
-            counted(jg.EntBlk, jg.EntBlkN);
-            break;
-        case EntKind::kSolid2:
-            counted(jg.EntSld2, jg.EntSld2N);
-            break;
-        case EntKind::kSolid3:
-            counted(jg.EntSld3, jg.EntSld3N);
-            break;
-        case EntKind::kSolid4:
-            counted(jg.EntSld4, jg.EntSld4N);
-            break;
-        case EntKind::kSolidC:
-            counted(jg.EntSldC, jg.EntSldCN);
-            break;
-        case EntKind::kSolidE:
-            counted(jg.EntSldE, jg.EntSldEN);
-            break;
-        case EntKind::kSolidO:
-            counted(jg.EntSldO, jg.EntSldON);
-            break;
-        case EntKind::kSolidG:
-            counted(jg.EntSldG, jg.EntSldGN);
-            break;
         case kEntNo:
             counted(jg.EntNo, jg.EntN);
             break;
@@ -124,6 +88,52 @@ bool WithList(DazIvuve::TJGdata& jg, int32_t id, F&& f) {
             return false;
     }
     return true;
+}
+
+// Lists of plain values (LayName, RGB, ...) rather than records.
+template <class E>
+constexpr bool kValue =
+    std::is_same_v<E, double> || std::is_same_v<E, int32_t> || std::is_same_v<E, std::u16string>;
+
+// Parts of a record: the whole, a dimension's line or text, and (added) the att of these.
+enum RecordPart : int32_t { kWhole = 0, kDimLine = 1, kDimText = 2, kAttOf = 4 };
+
+// Where a record is: its list, its index and the part of it.
+struct RecordRef {
+    int32_t list;   // a ListId or an entity kind's code
+    int32_t index;  // the entry of the list
+    int32_t part;   // RecordPart
+};
+
+// Calls f with the record that ref names, if it is still stored.
+template <class F>
+void VisitRecord(DazIvuve::TJGdata& jg, const RecordRef& ref, F&& f) {
+    WithList(jg, ref.list, [&](auto entries, int32_t count) {
+        using E = typename decltype(entries)::element_type;
+        if constexpr (!kValue<E>) {
+            if (ref.index < 0 || ref.index >= count) {
+                return;
+            }
+            E& e = entries[static_cast<size_t>(ref.index)];
+            const auto pick = [&](auto& whole) {
+                if ((ref.part & kAttOf) == 0) {
+                    f(whole);
+                } else if constexpr (requires { whole.att; }) {
+                    f(whole.att);
+                }
+            };
+            const int32_t part = ref.part & ~kAttOf;
+            if (part == kWhole) {
+                pick(e);
+            } else if constexpr (std::is_same_v<E, DazIvuve::TJwwEntDim>) {
+                if (part == kDimLine) {
+                    pick(e.lin);
+                } else if (part == kDimText) {
+                    pick(e.txt);
+                }
+            }
+        }
+    });
 }
 
 }  // namespace k316js

@@ -7,7 +7,6 @@
 
 #include "tools/k316js/Session.h"
 #include "tools/k316js/bind/Arguments.h"
-#include "tools/k316js/bind/ListTable.h"
 #include "tools/k316js/engine/Engine.h"
 #include "tools/k316js/engine/Strings.h"
 
@@ -184,73 +183,28 @@ concept Described = requires {
     Record<R>::kFields;
 };
 
-template <class R>
-concept HasAtt = requires(R r) {
-    r.att;
-};
-
-// Calls f with the record that ref names, if it is still stored.
-template <class F>
-void VisitRecord(TJGdata& jg, const RecordRef& ref, F&& f) {
-    WithList(jg, ref.list, [&](auto entries, int32_t count) {
-        using E = typename decltype(entries)::element_type;
-        if constexpr (Described<E>) {
-            if (ref.index < 0 || ref.index >= count) {
-                return;
-            }
-            E& e = entries[static_cast<size_t>(ref.index)];
-            const auto pick = [&](auto& whole) {
-                if ((ref.part & kAttOf) == 0) {
-                    f(whole);
-                } else if constexpr (HasAtt<std::decay_t<decltype(whole)>>) {
-                    f(whole.att);
-                }
-            };
-            switch (ref.part & ~kAttOf) {
-                case kWhole:
-                    pick(e);
-                    break;
-                case kDimLine:
-                case kDimText:
-                    if constexpr (std::is_same_v<E, TJwwEntDim>) {
-                        if ((ref.part & ~kAttOf) == kDimLine) {
-                            pick(e.lin);
-                        } else {
-                            pick(e.txt);
-                        }
-                    }
-                    break;
-                default:
-                    break;
-            }
-        }
-    });
-}
-
 // The record that the this of the running accessor stands for.
 template <class R>
 R& ThisRecord(duk_context* ctx, RecordRef& ref) {
     duk_push_this(ctx);
-    duk_get_prop_literal(ctx, -1, DUK_HIDDEN_SYMBOL("ref"));
-    if (!duk_is_number(ctx, -1)) {
+    const std::optional<RecordRef> found = RefAt(ctx, -1);
+    duk_pop(ctx);
+    if (!found) {
         Raise(ctx, DUK_ERR_TYPE_ERROR, RunningName(ctx) + ": not a record of the drawing");
     }
-    const auto code = static_cast<int64_t>(duk_get_number(ctx, -1));
-    duk_pop_2(ctx);
-    ref = {static_cast<int32_t>(code / 8 % 32), static_cast<int32_t>(code / 256),
-           static_cast<int32_t>(code % 8)};
-    R* found = nullptr;
+    ref = *found;
+    R* record = nullptr;
     VisitRecord(*Engine::SessionOf(ctx).jg, ref, [&](auto& r) {
         if constexpr (std::is_same_v<std::decay_t<decltype(r)>, R>) {
-            found = &r;
+            record = &r;
         }
     });
-    if (found == nullptr) {
+    if (record == nullptr) {
         Raise(ctx, DUK_ERR_RANGE_ERROR,
               RunningName(ctx) + ": entry " + std::to_string(ref.index) +
                   " of its list is no longer stored");
     }
-    return *found;
+    return *record;
 }
 
 template <class V>
@@ -328,6 +282,21 @@ void MakeRecordPrototypes(duk_context* ctx) {
     // Kept in the stash, so that the collector leaves them while the cached pointers are used.
     duk_put_prop_string(ctx, -2, "recordPrototypes");
     duk_pop(ctx);
+}
+
+std::optional<RecordRef> RefAt(duk_context* ctx, duk_idx_t idx) {
+    if (!duk_is_object(ctx, idx)) {
+        return std::nullopt;
+    }
+    duk_get_prop_literal(ctx, idx, DUK_HIDDEN_SYMBOL("ref"));
+    const bool isRecord = duk_is_number(ctx, -1) != 0;
+    const auto code = static_cast<int64_t>(duk_get_number_default(ctx, -1, 0));
+    duk_pop(ctx);
+    if (!isRecord) {
+        return std::nullopt;
+    }
+    return RecordRef{static_cast<int32_t>(code / 8 % 32), static_cast<int32_t>(code / 256),
+                     static_cast<int32_t>(code % 8)};
 }
 
 void PushRecord(duk_context* ctx, const RecordRef& ref) {

@@ -7,24 +7,20 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "duktape.h"
+#include "tools/k316js/bind/ListTable.h"
 
 namespace k316js {
-
-// Parts of a record: the whole, a dimension's line or text, and (added) the att of these.
-enum RecordPart : int32_t { kWhole = 0, kDimLine = 1, kDimText = 2, kAttOf = 4 };
-
-struct RecordRef {
-    int32_t list;   // a ListId or an entity kind's code
-    int32_t index;  // the entry of the list
-    int32_t part;   // RecordPart
-};
 
 // Makes the prototypes of the record objects; once, before the first PushRecord.
 void MakeRecordPrototypes(duk_context* ctx);
 
-// Pushes the object of the record at ref.
+// Pushes the object of the record at ref; undefined when ref names no stored record.
 void PushRecord(duk_context* ctx, const RecordRef& ref);
+
+// Where the record object at idx stands; nothing for any other value.
+std::optional<RecordRef> RefAt(duk_context* ctx, duk_idx_t idx);
 
 }  // namespace k316js
