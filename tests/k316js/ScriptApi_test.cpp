@@ -380,8 +380,10 @@ TEST(ScriptApi, TheWalkTransformsAndErasesAsInCpp) {
            "\n";
     std::string kinds;
     DazIvuve::ForEachEntity(jg, [&](const auto&, int32_t k) {
-        kinds += (kinds.empty() ? "" : " ") +
-                 std::to_string(DazIvuve::Order(jg)[static_cast<size_t>(k)].yn);
+        if (!kinds.empty()) {
+            kinds += ' ';
+        }
+        kinds += std::to_string(DazIvuve::Order(jg)[static_cast<size_t>(k)].yn);
     });
     out += kinds + "\n";
     jg.S_Init();
