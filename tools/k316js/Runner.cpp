@@ -66,6 +66,8 @@ int Run(const std::vector<std::string>& args, const std::u16string& hostFolder, 
         "sees the drawing as jg, and the answer it makes is written for the host.",
         "k316js"};
     Options o;
+    // "/" starts a path, not an option, on Windows as elsewhere.
+    app.allow_windows_style_options(false);
     app.add_option("--file", o.file,
                    "the exchange file to read and answer (default: JWC_TEMP.TXT beside k316js)");
     app.add_option("--memory", o.memoryMiB, "the script's memory limit in MiB (default 1024)")
