@@ -5,22 +5,15 @@
 #include "exchange/CommandLine.h"
 #include "exchange/DazIvuve.h"
 #include "exchange/EntityStore.h"
+#include "exchange/TextStyles.h"
 
 namespace DazIvuve {
-
-namespace {
-
-constexpr int32_t kFreeSize = 0;
-constexpr int32_t kMaxTextKind = 10;
-constexpr int32_t kMaxTextCode = 8;
-
-}  // namespace
 
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) try {
     if (mode == 1) {
         col = CnvCol(col);
     }
-    if (mjs < 0 || mjs > kMaxTextKind) {
+    if (!IsTextKind(mjs)) {
         mjs = CurMjs;
         if (mjs == kFreeSize) {
             mw = CurMjsW;
@@ -55,7 +48,7 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
 }
 
 void TJGdata::S_Mbs(int32_t mbs) try {
-    if (mbs < 0 || mbs > kMaxTextCode) {
+    if (!IsTextCode(mbs)) {
         mbs = 0;
     }
     if (!w_FlgMbs && mbs == w_Mbs) {

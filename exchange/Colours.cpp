@@ -21,20 +21,19 @@ int32_t TJGdata::ColToRGB(int32_t col) {
     struct Rgb {
         int32_t r, g, b;
     };
-    // The host's colours 1..9 and 101..116.
-    static constexpr Rgb kBasic[9] = {{0, 192, 192}, {0, 0, 0},     {0, 192, 0},
-                                      {192, 192, 0}, {192, 0, 192}, {0, 0, 255},
-                                      {0, 128, 128}, {255, 0, 128}, {255, 128, 255}};
-    static constexpr Rgb kExtended[16] = {
+    static constexpr Rgb kBasic[kLastBasicColour - kFirstBasicColour + 1] = {
+        {0, 192, 192}, {0, 0, 0},     {0, 192, 0},   {192, 192, 0},  {192, 0, 192},
+        {0, 0, 255},   {0, 128, 128}, {255, 0, 128}, {255, 128, 255}};
+    static constexpr Rgb kExtended[kLastExtendedColour - kFirstExtendedColour + 1] = {
         {0, 0, 0},     {255, 0, 0},    {0, 255, 0},     {0, 0, 255},
         {255, 255, 0}, {255, 0, 255},  {0, 255, 255},   {0, 0, 0},
         {192, 0, 128}, {192, 128, 64}, {255, 128, 0},   {128, 192, 128},
         {0, 128, 255}, {128, 64, 255}, {192, 192, 192}, {128, 128, 128}};
     const Rgb* c = nullptr;
-    if (col >= 1 && col <= 9) {
-        c = &kBasic[col - 1];
-    } else if (col >= 101 && col <= 116) {
-        c = &kExtended[col - 101];
+    if (col >= kFirstBasicColour && col <= kLastBasicColour) {
+        c = &kBasic[col - kFirstBasicColour];
+    } else if (col >= kFirstExtendedColour && col <= kLastExtendedColour) {
+        c = &kExtended[col - kFirstExtendedColour];
     } else {
         return 0;
     }

@@ -6,6 +6,7 @@
 #include "exchange/DazIvuve.h"
 #include "exchange/FiniteNumbers.h"
 #include "exchange/Tolerance.h"
+#include "exchange/WrittenEntities.h"
 #include "helpers/MyFunc.h"
 
 namespace DazIvuve {
@@ -20,7 +21,7 @@ constexpr int32_t kDefaultMarkCode = -3;
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) try {
-    if (!AllFinite({x1, y1, x2, y2}) || kCommandTolerance.Coincide(x1, y1, x2, y2)) {
+    if (!WritesTwoPoints(x1, y1, x2, y2)) {
         return;
     }
     SendMem(KeywordFloats(u"", {x1, y1, x2, y2}));
@@ -56,7 +57,7 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) tr
 }
 
 void TJGdata::S_Circle(double x, double y, double r) try {
-    if (!AllFinite({x, y, r}) || kCommandTolerance.RadiusTooSmall(r)) {
+    if (!WritesCircle(x, y, r)) {
         return;
     }
     SendMem(KeywordFloats(u"ci ", {x, y, r}));
@@ -65,8 +66,7 @@ void TJGdata::S_Circle(double x, double y, double r) try {
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) try {
-    if (!AllFinite({x, y, r, sa, ea, h, ka}) || kCommandTolerance.RadiusTooSmall(r) ||
-        kCommandTolerance.IsZero(h)) {
+    if (!WritesArc(x, y, r, sa, ea, h, ka)) {
         return;
     }
     SendMem(KeywordFloats(u"ci ", {x, y, r, sa, ea, h, ka}));

@@ -8,6 +8,7 @@
 #include "exchange/FiniteNumbers.h"
 #include "exchange/SolidRules.h"
 #include "exchange/Tolerance.h"
+#include "exchange/WrittenEntities.h"
 #include "helpers/MyFunc.h"
 
 namespace DazIvuve {
@@ -26,7 +27,7 @@ std::u16string CodedSolidLine(std::u16string_view keyword, double x, double y, d
 }  // namespace
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) try {
-    if (!AllFinite({x1, y1, x2, y2}) || kCommandTolerance.Coincide(x1, y1, x2, y2)) {
+    if (!WritesTwoPoints(x1, y1, x2, y2)) {
         return;
     }
     SendMem(KeywordFloats(u"sl ", {x1, y1, x2, y2}));
@@ -35,8 +36,7 @@ void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) try {
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) try {
-    if (!AllFinite({x1, y1, x2, y2, x3, y3}) ||
-        TriangleIsDegenerate(kCommandTolerance, x1, y1, x2, y2, x3, y3)) {
+    if (!WritesSolid3(x1, y1, x2, y2, x3, y3)) {
         return;
     }
     SendMem(KeywordFloats(u"sl ", {x1, y1, x2, y2, x3, y3}));
@@ -60,8 +60,7 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod) try {
-    if (!AllFinite({x, y, r, h, ka, sa, da}) || ArcSolidIsDegenerate(kCommandTolerance, r, h) ||
-        !IsSolidCCode(cod)) {
+    if (!WritesSolidC(x, y, r, h, ka, sa, da, cod)) {
         return;
     }
     SendMem(CodedSolidLine(u"sc ", x, y, r, h, ka, sa, da, cod));
@@ -71,8 +70,7 @@ void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod) try {
-    if (!AllFinite({x, y, r, h, ka, sa, da}) || ArcSolidIsDegenerate(kCommandTolerance, r, h) ||
-        !IsSolidDCode(cod)) {
+    if (!WritesSolidD(x, y, r, h, ka, sa, da, cod)) {
         return;
     }
     SendMem(CodedSolidLine(u"se ", x, y, r, h, ka, sa, da, cod));
@@ -82,7 +80,7 @@ void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) try {
-    if (!AllFinite({x, y, r, h, ka, sa, da, ri}) || RingIsDegenerate(kCommandTolerance, r, h, ri)) {
+    if (!WritesRing(x, y, r, h, ka, sa, da, ri)) {
         return;
     }
     SendMem(KeywordFloats(u"so ", {x, y, r, h, ka, sa, da, ri}));
@@ -92,7 +90,7 @@ void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) try {
-    if (!AllFinite({x, y, r, h, ka, sa, da, ri}) || RingIsDegenerate(kCommandTolerance, r, h, ri)) {
+    if (!WritesRing(x, y, r, h, ka, sa, da, ri)) {
         return;
     }
     SendMem(KeywordFloats(u"sg ", {x, y, r, h, ka, sa, da, ri}));

@@ -9,9 +9,8 @@
 #include "exchange/DazIvuve.h"
 #include "exchange/DimensionLength.h"
 #include "exchange/EntityStore.h"
-#include "exchange/FiniteNumbers.h"
-#include "exchange/Tolerance.h"
 #include "exchange/VisibleText.h"
+#include "exchange/WrittenEntities.h"
 #include "helpers/MyFunc.h"
 
 namespace DazIvuve {
@@ -29,8 +28,7 @@ std::u16string_view TextKeyword(int32_t no) {
 
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
                      std::u16string_view m) try {
-    if (!AllFinite({x1, y1, x2, y2}) || kCommandTolerance.NoDirection(x2, y2) ||
-        HoldsNothingVisible(m)) {
+    if (!WritesText(x1, y1, x2, y2, m)) {
         return;
     }
     std::u16string line = KeywordFloats(TextKeyword(no), {x1, y1, x2, y2}, 2 + m.size());
@@ -42,8 +40,7 @@ void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, std::u16string_view m) try {
-    if (!AllFinite({lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2}) ||
-        kCommandTolerance.Coincide(lx1, ly1, lx2, ly2) || kCommandTolerance.NoDirection(tx2, ty2)) {
+    if (!WritesDim(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2)) {
         return;
     }
     // The host takes the line after "msg" as the dimension's line and the "cs" text after it

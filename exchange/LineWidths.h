@@ -1,7 +1,8 @@
-// The line widths the host takes, shared by the width command, its adder and the read report.
+// The line widths the host takes, shared by the width command, its adder and the reader.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace DazIvuve {
 
@@ -12,5 +13,7 @@ inline constexpr int32_t kMaxWidth = 30000;
 inline bool IsHostWidth(int32_t wid) {
     return wid >= 0 && wid <= kMaxWidth;
 }
+
+inline constexpr std::string_view kNotAHostWidth = "is no width the host takes (0 to 30000)";
 
 }  // namespace DazIvuve

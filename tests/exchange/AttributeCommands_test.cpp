@@ -2,9 +2,14 @@
 // lines which change nothing, and the replacement of out-of-range values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "exchange/DazIvuve.h"
+#include "exchange/LineTypes.h"
+#include "helpers/MyFunc.h"
 #include "tests/exchange/WrittenLines.h"
 
 namespace {
@@ -232,6 +237,26 @@ TEST(AttributeCommands, Colours) {
 TEST(AttributeCommands, LineTypeAndWidth) {
     for (const auto& c : kLineStyleCases) {
         ExpectWrites(c);
+    }
+}
+
+// The simple line-type numbers map onto the host's numbering, every host number up to the last
+// mapped one is reached, and the reader's report counts no other number as the host's.
+TEST(AttributeCommands, SimpleLineTypesAreTheHostsNumbering) {
+    std::vector<int32_t> mapped;
+    for (int32_t simple = 1; simple <= 40; ++simple) {
+        DazIvuve::TJGdata jg;
+        jg.S_Init();
+        jg.S_Ltp(simple, 1);
+        ASSERT_EQ(jg.t_MemN, 1);
+        const int32_t ltp = MyFunc::StrInt(std::u16string_view(jg.t_Mem[0]).substr(2));
+        EXPECT_TRUE(DazIvuve::IsHostLineType(ltp)) << ltp;
+        mapped.push_back(ltp);
+    }
+    for (int32_t ltp = 1; ltp <= mapped.back(); ++ltp) {
+        EXPECT_EQ(DazIvuve::IsHostLineType(ltp),
+                  std::find(mapped.begin(), mapped.end(), ltp) != mapped.end())
+            << ltp;
     }
 }
 
