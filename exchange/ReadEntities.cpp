@@ -5,132 +5,155 @@
 #include <string>
 #include <utility>
 
-#include "exchange/EntityStore.h"
+#include "exchange/ReadReport.h"
 #include "exchange/RecordReader.h"
 
 namespace DazIvuve {
 
 // "ci": a circle with three numbers, an arc with seven or more.
-void RecordReader::ReadCircle(TJGdata& jg, const LineFields& f) {
+template <class Sink>
+void RecordReader::ReadCircle(TJGdata& jg, const LineFields& f, Sink& sink) {
     TJwwEntCircle circle = NewEntity<TJwwEntCircle>(jg);
-    circle.cx = Num(f, 1);
-    circle.cy = Num(f, 2);
-    circle.cr = Num(f, 3);
-    StoreEntity(jg, kCircle, jg.EntCirc, jg.EntCircN, std::move(circle));
+    circle.cx = Num(f, 1, sink);
+    circle.cy = Num(f, 2, sink);
+    circle.cr = Num(f, 3, sink);
+    StoreRead(jg, kCircle, jg.EntCirc, jg.EntCircN, std::move(circle), sink);
     EndEntity(jg);
 }
 
-void RecordReader::ReadArc(TJGdata& jg, const LineFields& f) {
+template <class Sink>
+void RecordReader::ReadArc(TJGdata& jg, const LineFields& f, Sink& sink) {
     TJwwEntArc arc = NewEntity<TJwwEntArc>(jg);
-    arc.cx = Num(f, 1);
-    arc.cy = Num(f, 2);
-    arc.cr = Num(f, 3);
-    arc.sa = Num(f, 4);
-    arc.ea = Num(f, 5);
-    arc.he = Num(f, 6);
-    arc.ka = Num(f, 7);
-    StoreEntity(jg, kArc, jg.EntArc, jg.EntArcN, std::move(arc));
+    arc.cx = Num(f, 1, sink);
+    arc.cy = Num(f, 2, sink);
+    arc.cr = Num(f, 3, sink);
+    arc.sa = Num(f, 4, sink);
+    arc.ea = Num(f, 5, sink);
+    arc.he = Num(f, 6, sink);
+    arc.ka = Num(f, 7, sink);
+    StoreRead(jg, kArc, jg.EntArc, jg.EntArcN, std::move(arc), sink);
     EndEntity(jg);
 }
 
 // The text records "ch", "cv", "cs", "cr", "co", "cp", "ct", "ck", "cz", "c2": four numbers,
 // then the text. The host writes the text after a blank and a double quote, which stopped the
 // splitting, so field 5 holds the rest of the line with its blanks; without the quote the
-// text is one word.
-void RecordReader::FillText(TJGdata& jg, TJwwEntText& txt, int32_t no, const LineFields& f) {
+// text is one word, and the words after it are dropped.
+template <class Sink>
+void RecordReader::FillText(TJGdata& jg, TJwwEntText& txt, int32_t no, const LineFields& f,
+                            Sink& sink) {
     txt.no = no;
     jg.FillTextStyle(txt);
-    txt.x1 = Num(f, 1);
-    txt.y1 = Num(f, 2);
-    txt.x2 = Num(f, 3);
-    txt.y2 = Num(f, 4);
+    txt.x1 = Num(f, 1, sink);
+    txt.y1 = Num(f, 2, sink);
+    txt.x2 = Num(f, 3, sink);
+    txt.y2 = Num(f, 4, sink);
     txt.st.assign(f[5]);
+    if (f.count > 6) {
+        sink.WordsDropped(6);
+    }
 }
 
-void RecordReader::ReadText(TJGdata& jg, const LineFields& f) {
+template <class Sink>
+void RecordReader::ReadText(TJGdata& jg, const LineFields& f, Sink& sink) {
     const auto no = static_cast<int32_t>(
         std::find(kTextKeywords.begin(), kTextKeywords.end(), f[0]) - kTextKeywords.begin());
     if (jg.w_DimFl && no == kDimensionTextNo) {
-        ReadDimension(jg, f);
+        ReadDimension(jg, f, sink);
         return;
     }
     TJwwEntText text = NewEntity<TJwwEntText>(jg);
-    FillText(jg, text, no, f);
-    StoreEntity(jg, kText, jg.EntText, jg.EntTextN, std::move(text));
+    FillText(jg, text, no, f, sink);
+    StoreRead(jg, kText, jg.EntText, jg.EntTextN, std::move(text), sink);
     EndEntity(jg);
 }
 
 // A dimension: "msg", its coordinate line (kept in EntSunLine), then a "cs" text. Line and
 // text make one entity with one order entry. A "msg" without a coordinate line takes whatever
 // EntSunLine holds: the previous dimension's line, or its starting value.
-void RecordReader::ReadDimension(TJGdata& jg, const LineFields& f) {
+template <class Sink>
+void RecordReader::ReadDimension(TJGdata& jg, const LineFields& f, Sink& sink) {
     TJwwEntDim dim = NewEntity<TJwwEntDim>(jg);
     dim.lin = jg.EntSunLine;
     dim.lin.CrvNo = 0;
     jg.SetEntAttr(dim.txt.att);
-    FillText(jg, dim.txt, kDimensionTextNo, f);
-    StoreEntity(jg, kDim, jg.EntDim, jg.EntDimN, std::move(dim));
+    FillText(jg, dim.txt, kDimensionTextNo, f, sink);
+    StoreRead(jg, kDim, jg.EntDim, jg.EntDimN, std::move(dim), sink);
     EndEntity(jg);
 }
 
 // "pt": a point with two numbers, a mark with five or more. Both take the point colour, not
 // the current colour.
-void RecordReader::ReadPoint(TJGdata& jg, const LineFields& f) {
+template <class Sink>
+void RecordReader::ReadPoint(TJGdata& jg, const LineFields& f, Sink& sink) {
     TJwwEntPnt point = NewEntity<TJwwEntPnt>(jg);
-    point.px = Num(f, 1);
-    point.py = Num(f, 2);
+    point.px = Num(f, 1, sink);
+    point.py = Num(f, 2, sink);
     point.att.Col = jg.w_PtCol;
-    StoreEntity(jg, kPoint, jg.EntPnt, jg.EntPntN, std::move(point));
+    StoreRead(jg, kPoint, jg.EntPnt, jg.EntPntN, std::move(point), sink);
     EndEntity(jg);
 }
 
-void RecordReader::ReadMark(TJGdata& jg, const LineFields& f) {
+template <class Sink>
+void RecordReader::ReadMark(TJGdata& jg, const LineFields& f, Sink& sink) {
     TJwwEntMark mark = NewEntity<TJwwEntMark>(jg);
-    mark.px = Num(f, 1);
-    mark.py = Num(f, 2);
-    mark.bai = Num(f, 3);
-    mark.ang = Num(f, 4);
-    mark.cod = Int(f, 5);
+    mark.px = Num(f, 1, sink);
+    mark.py = Num(f, 2, sink);
+    mark.bai = Num(f, 3, sink);
+    mark.ang = Num(f, 4, sink);
+    mark.cod = Int(f, 5, sink);
     mark.att.Col = jg.w_PtCol;
-    StoreEntity(jg, kMark, jg.EntMark, jg.EntMarkN, std::move(mark));
+    StoreRead(jg, kMark, jg.EntMark, jg.EntMarkN, std::move(mark), sink);
     EndEntity(jg);
 }
 
 // "BL": a block insertion, two numbers and the block's name. A name written after a double
 // quote keeps its blanks.
-void RecordReader::ReadBlock(TJGdata& jg, const LineFields& f) {
+template <class Sink>
+void RecordReader::ReadBlock(TJGdata& jg, const LineFields& f, Sink& sink) {
     TJwwEntBlk block = NewEntity<TJwwEntBlk>(jg);
-    block.px = Num(f, 1);
-    block.py = Num(f, 2);
+    block.px = Num(f, 1, sink);
+    block.py = Num(f, 2, sink);
     block.nam.assign(f[3]);
-    StoreEntity(jg, kBlock, jg.EntBlk, jg.EntBlkN, std::move(block));
+    StoreRead(jg, kBlock, jg.EntBlk, jg.EntBlkN, std::move(block), sink);
     EndEntity(jg);
 }
 
 // The coordinate line: any line of exactly four fields that no other record took, field 0
 // included, so a keyword that its own record rejected reads as the coordinate 0.
-void RecordReader::ReadCoordinateLine(TJGdata& jg, const LineFields& f) {
+template <class Sink>
+void RecordReader::ReadCoordinateLine(TJGdata& jg, const LineFields& f, Sink& sink) {
+    const MyFunc::TFloatScan first = MyFunc::ScanFloat(f[0]);
+    sink.FirstCoordinate(first.form, f[0]);
     if (jg.w_DimFl) {
         // The line of the pending dimension: no entity until its "cs" text arrives.
         TJwwEntLine& line = jg.EntSunLine;
         jg.SetEntAttr(line.att);
         line.CrvNo = 0;
-        line.x1 = Num(f, 0);
-        line.y1 = Num(f, 1);
-        line.x2 = Num(f, 2);
-        line.y2 = Num(f, 3);
+        line.x1 = first.value;
+        line.y1 = Num(f, 1, sink);
+        line.x2 = Num(f, 2, sink);
+        line.y2 = Num(f, 3, sink);
     } else {
         TJwwEntLine line = NewEntity<TJwwEntLine>(jg);
         line.CrvNo = jg.w_CrvFl ? jg.w_CrvNo : 0;
-        line.x1 = Num(f, 0);
-        line.y1 = Num(f, 1);
-        line.x2 = Num(f, 2);
-        line.y2 = Num(f, 3);
-        StoreEntity(jg, kLine, jg.EntLine, jg.EntLineN, std::move(line));
+        line.x1 = first.value;
+        line.y1 = Num(f, 1, sink);
+        line.x2 = Num(f, 2, sink);
+        line.y2 = Num(f, 3, sink);
+        StoreRead(jg, kLine, jg.EntLine, jg.EntLineN, std::move(line), sink);
     }
     // An open polyline stays open and a pending dimension stays pending.
     jg.w_Attr = 0;
     jg.w_IPNo = 0;
 }
+
+K316_RECORD_FOR_BOTH_SINKS(ReadCircle);
+K316_RECORD_FOR_BOTH_SINKS(ReadArc);
+K316_RECORD_FOR_BOTH_SINKS(ReadText);
+K316_RECORD_FOR_BOTH_SINKS(ReadPoint);
+K316_RECORD_FOR_BOTH_SINKS(ReadMark);
+K316_RECORD_FOR_BOTH_SINKS(ReadBlock);
+K316_RECORD_FOR_BOTH_SINKS(ReadCoordinateLine);
 
 }  // namespace DazIvuve

@@ -3,26 +3,36 @@
 // either. An open polyline and a pending dimension never exist together.
 #include <cstdint>
 
+#include "exchange/ReadReport.h"
 #include "exchange/RecordReader.h"
 
 namespace DazIvuve {
 
-void RecordReader::ReadPolylineStart(TJGdata& jg, const LineFields&) {
+template <class Sink>
+void RecordReader::ReadPolylineStart(TJGdata& jg, const LineFields&, Sink& sink) {
     // The first polyline of the file is number 1. Wraps instead of overflowing, like every
     // Integer count of the host's.
     jg.w_CrvNo = static_cast<int32_t>(static_cast<uint32_t>(jg.w_CrvNo) + 1u);
     jg.w_CrvFl = true;
     jg.w_DimFl = false;
+    sink.PolylineOpened();
 }
 
-void RecordReader::ReadDimensionStart(TJGdata& jg, const LineFields&) {
+template <class Sink>
+void RecordReader::ReadDimensionStart(TJGdata& jg, const LineFields&, Sink& sink) {
     jg.w_DimFl = true;
     jg.w_CrvFl = false;
+    sink.DimensionOpened();
 }
 
-void RecordReader::ReadGroupEnd(TJGdata& jg, const LineFields&) {
+template <class Sink>
+void RecordReader::ReadGroupEnd(TJGdata& jg, const LineFields&, Sink&) {
     jg.w_CrvFl = false;
     jg.w_DimFl = false;
 }
+
+K316_RECORD_FOR_BOTH_SINKS(ReadPolylineStart);
+K316_RECORD_FOR_BOTH_SINKS(ReadDimensionStart);
+K316_RECORD_FOR_BOTH_SINKS(ReadGroupEnd);
 
 }  // namespace DazIvuve

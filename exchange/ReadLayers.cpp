@@ -5,8 +5,10 @@
 // Integer, so a record only writes a table entry when both the group and the layer lie in
 // 0..15; otherwise the tables are left as they are.
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "exchange/ReadReport.h"
 #include "exchange/RecordReader.h"
 
 namespace DazIvuve {
@@ -20,15 +22,20 @@ bool IsLayerNumber(int32_t v) {
     return v >= 0 && v <= 15;
 }
 
+constexpr std::string_view kNoLayerDigit = "is no layer digit (0 to 9, A to F)";
+
 // The group or layer digit glued to "lg" or "ly": one hexadecimal digit in either case; a
 // missing or other character gives 0.
-int32_t GluedDigit(std::u16string_view keyword) {
-    if (keyword.size() <= kKeywordLength) {
+template <class Sink>
+int32_t GluedDigit(std::u16string_view keyword, Sink& sink) {
+    const std::u16string_view digit = keyword.substr(kKeywordLength, 1);
+    const char16_t hex[2] = {u'$', digit.empty() ? u'$' : digit[0]};
+    const MyFunc::TIntScan v = MyFunc::ScanInt(std::u16string_view(hex, 2));
+    if (v.form != MyFunc::TNumberForm::Number || !IsLayerNumber(v.value)) {
+        sink.Found(TReadReason::ValueReplaced, 0, digit, kNoLayerDigit);
         return 0;
     }
-    const char16_t hex[2] = {u'$', keyword[kKeywordLength]};
-    const int32_t v = MyFunc::StrInt(std::u16string_view(hex, 2));
-    return IsLayerNumber(v) ? v : 0;
+    return v.value;
 }
 
 // The entry of the group or of the layer in its table, or nullptr when the group or layer
@@ -63,20 +70,23 @@ std::u16string NameOf(const LineFields& f) {
 
 }  // namespace
 
-void RecordReader::ReadLayerGroupName(TJGdata& jg, const LineFields& f) {
+template <class Sink>
+void RecordReader::ReadLayerGroupName(TJGdata& jg, const LineFields& f, Sink&) {
     if (auto* entry = GroupEntry(jg.LGrpName, jg.w_LGrp)) {
         *entry = NameOf(f);
     }
 }
 
-void RecordReader::ReadLayerName(TJGdata& jg, const LineFields& f) {
+template <class Sink>
+void RecordReader::ReadLayerName(TJGdata& jg, const LineFields& f, Sink&) {
     if (auto* entry = LayerEntry(jg.LayName, jg.w_LGrp, jg.w_Lay)) {
         *entry = NameOf(f);
     }
 }
 
-void RecordReader::ReadLayerGroup(TJGdata& jg, const LineFields& f) {
-    const int32_t group = GluedDigit(f[0]);
+template <class Sink>
+void RecordReader::ReadLayerGroup(TJGdata& jg, const LineFields& f, Sink& sink) {
+    const int32_t group = GluedDigit(f[0], sink);
     if (jg.w_FlgLGrp) {
         jg.CurLGrp = group;
         jg.w_FlgLGrp = false;
@@ -84,14 +94,15 @@ void RecordReader::ReadLayerGroup(TJGdata& jg, const LineFields& f) {
     jg.w_LGrp = group;
     if (f.count >= 2) {
         if (auto* entry = GroupEntry(jg.LGrpStat, group)) {
-            *entry = Int(f, 1);
+            *entry = Int(f, 1, sink);
         }
     }
     EndPolyline(jg);
 }
 
-void RecordReader::ReadLayer(TJGdata& jg, const LineFields& f) {
-    const int32_t layer = GluedDigit(f[0]);
+template <class Sink>
+void RecordReader::ReadLayer(TJGdata& jg, const LineFields& f, Sink& sink) {
+    const int32_t layer = GluedDigit(f[0], sink);
     if (jg.w_FlgLay) {
         jg.CurLay = layer;
         jg.w_FlgLay = false;
@@ -99,10 +110,15 @@ void RecordReader::ReadLayer(TJGdata& jg, const LineFields& f) {
     jg.w_Lay = layer;
     if (f.count >= 2) {
         if (auto* entry = LayerEntry(jg.LayStat, jg.w_LGrp, layer)) {
-            *entry = Int(f, 1);
+            *entry = Int(f, 1, sink);
         }
     }
     EndPolyline(jg);
 }
+
+K316_RECORD_FOR_BOTH_SINKS(ReadLayerGroupName);
+K316_RECORD_FOR_BOTH_SINKS(ReadLayerName);
+K316_RECORD_FOR_BOTH_SINKS(ReadLayerGroup);
+K316_RECORD_FOR_BOTH_SINKS(ReadLayer);
 
 }  // namespace DazIvuve

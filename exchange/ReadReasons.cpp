@@ -23,6 +23,7 @@ constexpr std::array<std::string_view, kReadReasonCount> kTexts = {
     "fields after the 400th dropped",
     "still open at the end of the file",
     "invalid bytes, read as U+FFFD",
+    "text without its quote, words after the first dropped",
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "exchange/ReadReport.h"
 #include "exchange/RecordReader.h"
 
 namespace DazIvuve {
@@ -13,10 +14,12 @@ constexpr size_t kPointKeywordLength = 2;   // "hp"
 constexpr size_t kNumberKeywordLength = 3;  // "hhp"
 constexpr int32_t kFirstPoint = 1;
 constexpr int32_t kLastPoint = 99;
+constexpr std::string_view kNoPointNumber = "is no point number (1 to 99)";
 
 }  // namespace
 
-void RecordReader::ReadReferencePoint(TJGdata& jg, const LineFields& f) {
+template <class Sink>
+void RecordReader::ReadReferencePoint(TJGdata& jg, const LineFields& f, Sink& sink) {
     // The number may be followed by a suffix; its code tells which. When several occur, the
     // last suffix of this list decides both the number's end and the code.
     struct Suffix {
@@ -38,17 +41,19 @@ void RecordReader::ReadReferencePoint(TJGdata& jg, const LineFields& f) {
     }
     const int32_t p = MyFunc::StrInt(number);
     if (p < kFirstPoint || p > kLastPoint || static_cast<size_t>(p) >= jg.IPoints.size()) {
+        sink.Found(TReadReason::ValueIgnored, 0, number, kNoPointNumber);
         return;
     }
     TJwwIndPoint& point = jg.IPoints[static_cast<size_t>(p)];
     point.flg = true;
-    point.x = Num(f, 1);
-    point.y = Num(f, 2);
+    point.x = Num(f, 1, sink);
+    point.y = Num(f, 2, sink);
     point.sta = code;
     jg.IPointN = static_cast<int32_t>(static_cast<uint32_t>(jg.IPointN) + 1u);
 }
 
-void RecordReader::ReadEntityReferenceNumber(TJGdata& jg, const LineFields& f) {
+template <class Sink>
+void RecordReader::ReadEntityReferenceNumber(TJGdata& jg, const LineFields& f, Sink& sink) {
     // The number ends where a suffix begins; the last suffix found in this order decides.
     static constexpr std::array<std::u16string_view, 3> kSuffixes = {u"ln", u"ci", u"ch"};
     const std::u16string_view keyword = f[0];
@@ -59,7 +64,14 @@ void RecordReader::ReadEntityReferenceNumber(TJGdata& jg, const LineFields& f) {
             end = at;
         }
     }
-    jg.w_IPNo = MyFunc::StrInt(keyword.substr(kNumberKeywordLength, end - kNumberKeywordLength));
+    const std::u16string_view number =
+        keyword.substr(kNumberKeywordLength, end - kNumberKeywordLength);
+    const MyFunc::TIntScan n = MyFunc::ScanInt(number);
+    sink.Number(0, n.form, number);
+    jg.w_IPNo = n.value;
 }
+
+K316_RECORD_FOR_BOTH_SINKS(ReadReferencePoint);
+K316_RECORD_FOR_BOTH_SINKS(ReadEntityReferenceNumber);
 
 }  // namespace DazIvuve

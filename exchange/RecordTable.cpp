@@ -8,8 +8,11 @@
 #include <bit>
 #include <cstdint>
 #include <iterator>
+#include <span>
+#include <string>
 #include <string_view>
 
+#include "exchange/ReadReport.h"
 #include "exchange/RecordReader.h"
 #include "exchange/RecordTable.h"
 
@@ -21,57 +24,61 @@ using R = RecordReader;
 using K = KeywordTest;
 using C = CountTest;
 
+// A record for both sinks.
+#define READS(record) &R::record<Silent>, &R::record<ReadReport>
+
 // clang-format off
 constexpr RecordRow kRecords[] = {
-    {{u"file="}, K::BeginsWith, C::Any,     0,  R::ReadFileName},
-    {{u"hk"},    K::Equal,      C::AtLeast, 2,  R::ReadAxisAngle},
-    {{u"hs"},    K::Equal,      C::AtLeast, 17, R::ReadLayerGroupScales},
-    {{u"hzs"},   K::Equal,      C::AtLeast, 3,  R::ReadDrawingSize},
-    {{u"hcw"},   K::Equal,      C::AtLeast, 11, R::ReadTextKindWidths},
-    {{u"hch"},   K::Equal,      C::AtLeast, 11, R::ReadTextKindHeights},
-    {{u"hcd"},   K::Equal,      C::AtLeast, 11, R::ReadTextKindSpacings},
-    {{u"hcc"},   K::Equal,      C::AtLeast, 11, R::ReadTextKindColours},
-    {{u"bz"},    K::Equal,      C::Any,     0,  R::ReadDimensionSwitch},
-    {{u"hn"},    K::Equal,      C::AtLeast, 5,  R::ReadDrawingArea},
-    {{u"hrgb"},  K::Equal,      C::AtLeast, 9,  R::ReadColourTable},
-    {{u"lgn"},   K::BeginsWith, C::Any,     0,  R::ReadLayerGroupName},
-    {{u"lyn"},   K::BeginsWith, C::Any,     0,  R::ReadLayerName},
-    {{u"lg"},    K::BeginsWith, C::Any,     0,  R::ReadLayerGroup},
-    {{u"ly"},    K::BeginsWith, C::Any,     0,  R::ReadLayer},
-    {{u"lc"},    K::BeginsWith, C::Any,     0,  R::ReadColour},
-    {{u"lt"},    K::BeginsWith, C::Any,     0,  R::ReadLineType},
-    {{u"lw"},    K::BeginsWith, C::Any,     0,  R::ReadWidth},
-    {{u"cn$"},   K::BeginsWith, C::Any,     0,  R::ReadFont},
-    {{u"cn"},    K::BeginsWith, C::Any,     0,  R::ReadTextKind},
-    {{u"cc"},    K::BeginsWith, C::Any,     0,  R::ReadTextCode},
-    {{u"z1"},    K::Equal,      C::Any,     0,  R::ReadAttrBit1},
-    {{u"z2"},    K::Equal,      C::Any,     0,  R::ReadAttrBit2},
-    {{u"z3"},    K::Equal,      C::Any,     0,  R::ReadAttrBit3},
-    {{u"z4"},    K::Equal,      C::Any,     0,  R::ReadAttrBit4},
-    {{u"z5"},    K::Equal,      C::Any,     0,  R::ReadAttrBit5},
-    {{u"pn"},    K::BeginsWith, C::Any,     0,  R::ReadPointColour},
-    {{u"pl"},    K::Equal,      C::Any,     0,  R::ReadPolylineStart},
-    {{u"msg"},   K::Equal,      C::Any,     0,  R::ReadDimensionStart},
-    {{u"#"},     K::Equal,      C::Any,     0,  R::ReadGroupEnd},
-    {{u"hp"},    K::BeginsWith, C::AtLeast, 3,  R::ReadReferencePoint},
-    {{u"hhp"},   K::BeginsWith, C::Any,     0,  R::ReadEntityReferenceNumber},
-    {{u"ci"},    K::Equal,      C::Exactly, 4,  R::ReadCircle},
-    {{u"ci"},    K::Equal,      C::AtLeast, 8,  R::ReadArc},
+    {{u"file="}, K::BeginsWith, C::Any,     0,  READS(ReadFileName)},
+    {{u"hk"},    K::Equal,      C::AtLeast, 2,  READS(ReadAxisAngle)},
+    {{u"hs"},    K::Equal,      C::AtLeast, 17, READS(ReadLayerGroupScales)},
+    {{u"hzs"},   K::Equal,      C::AtLeast, 3,  READS(ReadDrawingSize)},
+    {{u"hcw"},   K::Equal,      C::AtLeast, 11, READS(ReadTextKindWidths)},
+    {{u"hch"},   K::Equal,      C::AtLeast, 11, READS(ReadTextKindHeights)},
+    {{u"hcd"},   K::Equal,      C::AtLeast, 11, READS(ReadTextKindSpacings)},
+    {{u"hcc"},   K::Equal,      C::AtLeast, 11, READS(ReadTextKindColours)},
+    {{u"bz"},    K::Equal,      C::Any,     0,  READS(ReadDimensionSwitch)},
+    {{u"hn"},    K::Equal,      C::AtLeast, 5,  READS(ReadDrawingArea)},
+    {{u"hrgb"},  K::Equal,      C::AtLeast, 9,  READS(ReadColourTable)},
+    {{u"lgn"},   K::BeginsWith, C::Any,     0,  READS(ReadLayerGroupName)},
+    {{u"lyn"},   K::BeginsWith, C::Any,     0,  READS(ReadLayerName)},
+    {{u"lg"},    K::BeginsWith, C::Any,     0,  READS(ReadLayerGroup)},
+    {{u"ly"},    K::BeginsWith, C::Any,     0,  READS(ReadLayer)},
+    {{u"lc"},    K::BeginsWith, C::Any,     0,  READS(ReadColour)},
+    {{u"lt"},    K::BeginsWith, C::Any,     0,  READS(ReadLineType)},
+    {{u"lw"},    K::BeginsWith, C::Any,     0,  READS(ReadWidth)},
+    {{u"cn$"},   K::BeginsWith, C::Any,     0,  READS(ReadFont)},
+    {{u"cn"},    K::BeginsWith, C::Any,     0,  READS(ReadTextKind)},
+    {{u"cc"},    K::BeginsWith, C::Any,     0,  READS(ReadTextCode)},
+    {{u"z1"},    K::Equal,      C::Any,     0,  READS(ReadAttrBit1)},
+    {{u"z2"},    K::Equal,      C::Any,     0,  READS(ReadAttrBit2)},
+    {{u"z3"},    K::Equal,      C::Any,     0,  READS(ReadAttrBit3)},
+    {{u"z4"},    K::Equal,      C::Any,     0,  READS(ReadAttrBit4)},
+    {{u"z5"},    K::Equal,      C::Any,     0,  READS(ReadAttrBit5)},
+    {{u"pn"},    K::BeginsWith, C::Any,     0,  READS(ReadPointColour)},
+    {{u"pl"},    K::Equal,      C::Any,     0,  READS(ReadPolylineStart)},
+    {{u"msg"},   K::Equal,      C::Any,     0,  READS(ReadDimensionStart)},
+    {{u"#"},     K::Equal,      C::Any,     0,  READS(ReadGroupEnd)},
+    {{u"hp"},    K::BeginsWith, C::AtLeast, 3,  READS(ReadReferencePoint)},
+    {{u"hhp"},   K::BeginsWith, C::Any,     0,  READS(ReadEntityReferenceNumber)},
+    {{u"ci"},    K::Equal,      C::Exactly, 4,  READS(ReadCircle)},
+    {{u"ci"},    K::Equal,      C::AtLeast, 8,  READS(ReadArc)},
     {kTextKeywords,
-                 K::Equal,      C::AtLeast, 6,  R::ReadText},
-    {{u"pt"},    K::Equal,      C::Exactly, 3,  R::ReadPoint},
-    {{u"pt"},    K::Equal,      C::AtLeast, 6,  R::ReadMark},
-    {{u"BL"},    K::Equal,      C::AtLeast, 4,  R::ReadBlock},
-    {{u"sl"},    K::Equal,      C::Exactly, 5,  R::ReadSolidTwoPoints},
-    {{u"sl"},    K::Equal,      C::Exactly, 7,  R::ReadSolidThreePoints},
-    {{u"sl"},    K::Equal,      C::AtLeast, 9,  R::ReadSolidFourPoints},
-    {{u"sc"},    K::Equal,      C::AtLeast, 9,  R::ReadSolidC},
-    {{u"se"},    K::Equal,      C::AtLeast, 9,  R::ReadSolidE},
-    {{u"so"},    K::Equal,      C::AtLeast, 9,  R::ReadSolidO},
-    {{u"sg"},    K::Equal,      C::AtLeast, 9,  R::ReadSolidG},
-    {{},         K::None,       C::Exactly, 4,  R::ReadCoordinateLine},
+                 K::Equal,      C::AtLeast, 6,  READS(ReadText)},
+    {{u"pt"},    K::Equal,      C::Exactly, 3,  READS(ReadPoint)},
+    {{u"pt"},    K::Equal,      C::AtLeast, 6,  READS(ReadMark)},
+    {{u"BL"},    K::Equal,      C::AtLeast, 4,  READS(ReadBlock)},
+    {{u"sl"},    K::Equal,      C::Exactly, 5,  READS(ReadSolidTwoPoints)},
+    {{u"sl"},    K::Equal,      C::Exactly, 7,  READS(ReadSolidThreePoints)},
+    {{u"sl"},    K::Equal,      C::AtLeast, 9,  READS(ReadSolidFourPoints)},
+    {{u"sc"},    K::Equal,      C::AtLeast, 9,  READS(ReadSolidC)},
+    {{u"se"},    K::Equal,      C::AtLeast, 9,  READS(ReadSolidE)},
+    {{u"so"},    K::Equal,      C::AtLeast, 9,  READS(ReadSolidO)},
+    {{u"sg"},    K::Equal,      C::AtLeast, 9,  READS(ReadSolidG)},
+    {{},         K::None,       C::Exactly, 4,  READS(ReadCoordinateLine)},
 };
 // clang-format on
+#undef READS
 
 static_assert(std::size(kRecords) <= 64, "one bit per row");
 
@@ -140,6 +147,10 @@ bool KeywordHolds(const RecordRow& row, std::u16string_view keyword) {
 
 }  // namespace
 
+std::span<const RecordRow> RecordRows() {
+    return kRecords;
+}
+
 const RecordRow* FindRecord(const LineFields& f) {
     for (uint64_t rows = kRowsByFirstUnit.For(f[0]); rows != 0; rows &= rows - 1) {
         const RecordRow& row = kRecords[std::countr_zero(rows)];
@@ -159,15 +170,38 @@ KeywordForms FormsOf(std::u16string_view keyword) {
             continue;
         }
         const int32_t fewest = row.count == CountTest::Any ? 0 : row.n;
+        if (!forms.known) {
+            forms.keyword = row.test == KeywordTest::Equal ? keyword : row.keywords[0];
+        }
         forms.fewest = forms.known ? std::min(forms.fewest, fewest) : fewest;
         forms.known = true;
     }
     return forms;
 }
 
+std::string FieldCountsOf(std::u16string_view keyword) {
+    std::string counts;
+    std::string last;  // the last count, written after "or"
+    for (uint64_t rows = kRowsByFirstUnit.For(keyword); rows != 0; rows &= rows - 1) {
+        const RecordRow& row = kRecords[std::countr_zero(rows)];
+        if (row.test == KeywordTest::None || !KeywordHolds(row, keyword)) {
+            continue;
+        }
+        if (!last.empty()) {
+            counts += counts.empty() ? "" : ", ";
+            counts += last;
+        }
+        last = row.count == CountTest::Any       ? "any number"
+               : row.count == CountTest::AtLeast ? "at least " + std::to_string(row.n)
+                                                 : std::to_string(row.n);
+    }
+    return counts.empty() ? last : counts + " or " + last;
+}
+
 void RecordReader::Dispatch(TJGdata& jg, const LineFields& f) {
     if (const RecordRow* row = FindRecord(f)) {
-        row->read(jg, f);
+        Silent silent;
+        row->read(jg, f, silent);
     }
 }
 

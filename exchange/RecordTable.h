@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "exchange/LineSplitter.h"
@@ -10,6 +12,8 @@
 namespace DazIvuve {
 
 class TJGdata;
+class ReadReport;
+struct Silent;
 
 enum class KeywordTest {
     Equal,       // field 0 is one of the keywords
@@ -19,25 +23,36 @@ enum class KeywordTest {
 
 enum class CountTest { Any, Exactly, AtLeast };
 
-using ReadRecord = void (*)(TJGdata&, const LineFields&);
+template <class Sink>
+using ReadRecord = void (*)(TJGdata&, const LineFields&, Sink&);
 
 struct RecordRow {
     std::array<std::u16string_view, 10> keywords;  // unused entries stay empty
     KeywordTest test;
     CountTest count;
     int32_t n;
-    ReadRecord read;
+    // The record, without findings and with them.
+    ReadRecord<Silent> read;
+    ReadRecord<ReadReport> report;
 };
+
+// The rows, top to bottom.
+std::span<const RecordRow> RecordRows();
 
 // The first row of the table that takes the fields, or null when none does.
 const RecordRow* FindRecord(const LineFields& f);
 
 // What the table offers a keyword that no row took with its field count: whether any row's
-// keyword test holds for it, and the fewest fields that such a row takes.
+// keyword test holds for it, the keyword of the first such row (without a glued value) and the
+// fewest fields that such a row takes.
 struct KeywordForms {
     bool known = false;
+    std::u16string_view keyword;
     int32_t fewest = 0;
 };
 KeywordForms FormsOf(std::u16string_view keyword);
+
+// The field counts that the rows of a known keyword take, for people: "4 or at least 8".
+std::string FieldCountsOf(std::u16string_view keyword);
 
 }  // namespace DazIvuve

@@ -56,12 +56,16 @@ void CheckSameAsFileAndTwoThreads(const DazIvuve::TJGdata& jg, std::string_view 
         "two threads read another drawing than one: " + k316test::DrawingDifference(two, jg));
 }
 
-// Hears every finding and checks that it names a line of the bytes, in their order; only the
-// groups still open at the end name the earlier line that opened them.
+// Hears every finding and checks that it names a line of the bytes, in their order (only the
+// groups still open at the end name the earlier line that opened them), and carries no more
+// than the beginning of a long field.
 struct Observer : DazIvuve::TReadObserver {
     void OnFinding(const DazIvuve::TReadFinding& f) override {
         const bool atEnd = f.reason == DazIvuve::TReadReason::OpenAtEnd;
         FUZZ_CHECK(f.line >= 1 && (atEnd || f.line >= last), "a finding names a line out of order");
+        FUZZ_CHECK(f.keyword.size() <= DazIvuve::kFindingTextUnits &&
+                       f.value.size() <= DazIvuve::kFindingTextUnits,
+                   "a finding carries a whole long field");
         last = atEnd ? last : f.line;
     }
     int64_t last = 1;

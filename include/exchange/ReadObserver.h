@@ -5,6 +5,7 @@
 // and without one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -28,24 +29,42 @@ enum class TReadReason : int32_t {
     FieldLimit,        // the fields after the 400th are dropped
     OpenAtEnd,         // a polyline or a dimension still open when the file ends
     InvalidBytes,      // bytes that are no character of the file's encoding, read as U+FFFD
+    WordsDropped,      // a text record without its double quote: its text is the first word,
+                       // the words after it are dropped
 };
 
-inline constexpr int32_t kReadReasonCount = static_cast<int32_t>(TReadReason::InvalidBytes) + 1;
+inline constexpr int32_t kReadReasonCount = static_cast<int32_t>(TReadReason::WordsDropped) + 1;
 
 // The reason's short text in English, as tools print it, e.g. "unknown keyword".
 std::string_view ReadReasonText(TReadReason reason);
 
-// One finding of a read.
+// The keyword and the value of a finding hold at most this many UTF-16 code units: a field of
+// the file may be as long as a line of any length.
+inline constexpr size_t kFindingTextUnits = 64;
+
+// One finding of a read. Its texts are valid only during the call.
 struct TReadFinding {
     // The line of the file, from 1, counted as the host counts lines: every CR LF, lone CR and
     // lone LF ends one, empty lines included.
     int64_t line = 0;
     TReadReason reason = TReadReason::UnknownKeyword;
     // The record's keyword without its glued value ("lc" for "lc999"); field 0 for an unknown
-    // keyword; empty for a line of four numbers. Valid only during the call.
+    // keyword; empty for a line of four numbers.
     std::u16string_view keyword;
     // The field concerned, from 0, or -1 when the finding is about the whole line or entity.
     int32_t field = -1;
+    // The text the finding is about, as the file holds it: the field that is no number, the
+    // value glued to the keyword ("G" of "lgG"), the words that a text without its quote
+    // dropped, one blank between them; empty when there is none.
+    std::u16string_view value;
+    // Whether keyword or value is only the beginning of a longer text (kFindingTextUnits).
+    bool keywordCut = false;
+    bool valueCut = false;
+    // For people, in English (UTF-8): what was found and what the record takes, such as
+    // "5 fields, the last one empty after a trailing blank; ci takes 4 or at least 8" or
+    // "\"42\" is no colour the host numbers (1 to 10, 101 to 116)"; empty when the reason says
+    // all.
+    std::string_view detail;
 };
 
 // Hears what a read of the exchange file reports. Calls come from the thread that called

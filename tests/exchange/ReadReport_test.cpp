@@ -21,7 +21,13 @@ namespace {
 using DazIvuve::TReadFinding;
 using DazIvuve::TReadThreads;
 
-// Findings as "line keyword: reason [field]".
+// The texts of a finding, kept after the call.
+struct TReadFindingCopy {
+    std::u16string keyword, value;
+    bool keywordCut, valueCut;
+};
+
+// Findings as "line keyword: reason [field]", and in detailed with the detail after "| ".
 class Findings : public DazIvuve::TReadObserver {
   public:
     void OnFinding(const TReadFinding& f) override {
@@ -30,13 +36,18 @@ class Findings : public DazIvuve::TReadObserver {
         if (f.field >= 0) {
             text += " [" + std::to_string(f.field) + "]";
         }
-        all.push_back(std::move(text));
+        all.push_back(text);
+        detailed.push_back(text + " | " + std::string(f.detail));
+        kept.push_back(
+            {std::u16string(f.keyword), std::u16string(f.value), f.keywordCut, f.valueCut});
     }
     void OnProgress(uint64_t bytesRead, uint64_t fileBytes) override {
         lastProgress = {bytesRead, fileBytes};
     }
     bool WantsFindings() const override { return wantsFindings; }
     std::vector<std::string> all;
+    std::vector<std::string> detailed;
+    std::vector<TReadFindingCopy> kept;
     std::pair<uint64_t, uint64_t> lastProgress{};
     bool wantsFindings = true;
 };
@@ -118,6 +129,13 @@ const std::vector<ReportCase> kCases = {
     {"a dimension open at the end",
      "hk 0\r\nmsg\r\n0 0 1 0\r\n",
      {"2 msg: still open at the end of the file"}},
+    {"a reference number that is no number",
+     "hhpabc\r\nci 0 0 1\r\nhhp7ci\r\nhhp\r\n",
+     {"1 hhp: not a number, read as 0 [0]", "4 hhp: not a number, read as 0 [0]"}},
+    {"a text without its quote",
+     "ch 0 0 1 0 居間 LDK\r\nch 0 0 1 0 居間 \r\nch 0 0 1 0 a\tb  c\r\n",
+     {"1 ch: text without its quote, words after the first dropped [6]",
+      "3 ch: text without its quote, words after the first dropped [6]"}},
     {"invalid bytes",
      "hk 0\r\nch 0 0 1 0 \"a\xFF\r\n\xC3\r\n",
      {"2 ch: invalid bytes, read as U+FFFD", "3 \xEF\xBF\xBD: invalid bytes, read as U+FFFD",
@@ -230,6 +248,93 @@ TEST(ReadReport, TheFixturesHaveNoFindings) {
     for (const char* name : {"floor-plan-cp932.txt", "site-plan-utf8.txt"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Report(Fixture(name), TReadThreads::One), std::vector<std::string>{});
+    }
+}
+
+// Each finding says what was found and what the record takes.
+TEST(ReadReport, TellsWhatItFoundAndWhatTheRecordTakes) {
+    struct Case {
+        std::string lines;
+        std::vector<std::string> detailed;
+    };
+    const Case cases[] = {
+        {"ci 1 2 3 ",
+         {"1 ci: wrong field count | 5 fields, the last one empty after a trailing blank; ci "
+          "takes 4 or at least 8"}},
+        {"sl 1 2 3 4 5", {"1 sl: wrong field count | 6 fields; sl takes 5, 7 or at least 9"}},
+        {"hp5 1", {"1 hp: too few fields | 2 fields; hp takes at least 3"}},
+        {"pt 1 2 3", {"1 pt: read as a line of four numbers | 4 fields; pt takes 3 or at least 6"}},
+        {"zz 1", {"1 zz: unknown keyword | "}},
+        {"ci 10 abc 5", {"1 ci: not a number, read as 0 [2] | \"abc\""}},
+        {"1 2 3 ", {"1 : not a number, read as 0 [3] | \"\", after a trailing blank"}},
+        {"hk 1e999", {"1 hk: number too large, read as 0 [1] | \"1e999\""}},
+        {"lgG",
+         {"1 lg: out of range, replaced by 0 [0] | \"G\" is no layer digit (0 to 9, A to F)"}},
+        {"ly", {"1 ly: out of range, replaced by 0 [0] | \"\" is no layer digit (0 to 9, A to F)"}},
+        {"cc9", {"1 cc: out of range, replaced by 0 [0] | \"9\" is no text code (0 to 8)"}},
+        {"hp100 1 2",
+         {"1 hp: out of range, not stored [0] | \"100\" is no point number (1 to 99)"}},
+        {"hrgb" + Repeat(" 1", 357),
+         {"1 hrgb: out of range, not stored [357] | the colour table holds 356 values"}},
+        {"lc42",
+         {"1 lc: outside the host's numbering, kept [0] | \"42\" is no colour the host numbers "
+          "(1 to 10, 101 to 116)"}},
+        {"lc10 16777216",
+         {"1 lc: outside the host's numbering, kept [1] | \"16777216\" is no RGB value (0 to "
+          "16777215)"}},
+        {"lt10",
+         {"1 lt: outside the host's numbering, kept [0] | \"10\" is no line type the host "
+          "numbers (1 to 9, 11 to 19, 31 on)"}},
+        {"lw40000",
+         {"1 lw: outside the host's numbering, kept [0] | \"40000\" is no width the host takes "
+          "(0 to 30000)"}},
+        {"cn11",
+         {"1 cn: outside the host's numbering, kept [0] | \"11\" is no text kind (0 to 10)"}},
+        {"sl 0 0 1 0 1 0", {"1 sl: corners coincide, fewer corners kept | 2 corners kept"}},
+        {"sl 0 0 1 0 1 1 1 1", {"1 sl: corners coincide, fewer corners kept | 3 corners kept"}},
+        {"ch 0 0 1 0 居間 LDK\t2F ",
+         {"1 ch: text without its quote, words after the first dropped [6] | \"LDK 2F\""}},
+        {"ci 0 0 0", {"1 ci: degenerate, not written back | "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Findings findings;
+        DazIvuve::TJGdata jg;
+        jg.SetReadObserver(&findings);
+        ASSERT_TRUE(jg.OpenTempBytes("\xEF\xBB\xBF" + c.lines));
+        EXPECT_EQ(findings.detailed, c.detailed);
+    }
+}
+
+// A field may be a line of any length: a finding carries its first 64 code units and says
+// that it cut it, never a surrogate pair in two.
+TEST(ReadReport, CarriesOnlyTheBeginningOfALongField) {
+    struct Case {
+        std::string line;
+        size_t keywordUnits, valueUnits;
+        bool keywordCut, valueCut;
+    };
+    const std::string pair = "\xF0\x9F\x98\x80";  // U+1F600, two code units
+    const Case cases[] = {
+        {std::string(100000, 'z'), 64, 0, true, false},
+        {"ci 0 0 " + std::string(100000, 'x'), 2, 64, false, true},
+        {"ci 0 0 " + std::string(63, 'x') + pair, 2, 63, false, true},
+        {"ci 0 0 " + std::string(62, 'x') + pair, 2, 64, false, false},
+        {"ch 0 0 1 0 a " + std::string(60, 'w') + " " + std::string(10, 'v'), 2, 64, false, true},
+        {"lc" + std::string(100, '9'), 2, 64, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 80));
+        Findings findings;
+        DazIvuve::TJGdata jg;
+        jg.SetReadObserver(&findings);
+        ASSERT_TRUE(jg.OpenTempBytes("\xEF\xBB\xBF" + c.line));
+        ASSERT_FALSE(findings.kept.empty());
+        const TReadFindingCopy& f = findings.kept.front();
+        EXPECT_EQ(f.keyword.size(), c.keywordUnits);
+        EXPECT_EQ(f.value.size(), c.valueUnits);
+        EXPECT_EQ(f.keywordCut, c.keywordCut);
+        EXPECT_EQ(f.valueCut, c.valueCut);
     }
 }
 

@@ -78,12 +78,15 @@ TEST(K316xAudit, ListsTheOneDefectOfEachFile) {
         {"defects/unknown-keyword.txt",
          "14: wl: unknown keyword\n\n1  unknown keyword\n1 finding in 15 lines\n"},
         {"defects/short-line.txt",
-         "14: ci: too few fields\n\n1  too few fields\n1 finding in 15 lines\n"},
+         "14: ci: too few fields: 3 fields; ci takes 4 or at least 8\n\n1  too few fields\n"
+         "1 finding in 15 lines\n"},
         {"defects/non-numeric-field.txt",
-         "14: ci: not a number, read as 0 (field 3)\n14: ci: degenerate, not written back\n\n"
+         "14: ci: not a number, read as 0 (field 3): \"15O\"\n"
+         "14: ci: degenerate, not written back\n\n"
          "1  degenerate, not written back\n1  not a number, read as 0\n2 findings in 15 lines\n"},
         {"defects/colour-out-of-range.txt",
-         "14: lc: outside the host's numbering, kept (field 0)\n\n"
+         "14: lc: outside the host's numbering, kept (field 0): \"42\" is no colour the host "
+         "numbers (1 to 10, 101 to 116)\n\n"
          "1  outside the host's numbering, kept\n1 finding in 15 lines\n"},
         {"defects/degenerate-circle.txt",
          "14: ci: degenerate, not written back\n\n1  degenerate, not written back\n"
@@ -94,6 +97,12 @@ TEST(K316xAudit, ListsTheOneDefectOfEachFile) {
         {"defects/open-polyline.txt",
          "14: pl: still open at the end of the file\n\n1  still open at the end of the file\n"
          "1 finding in 16 lines\n"},
+        {"defects/hhp-not-a-number.txt",
+         "14: hhp: not a number, read as 0 (field 0): \"abc\"\n\n1  not a number, read as 0\n"
+         "1 finding in 16 lines\n"},
+        {"defects/text-without-quote.txt",
+         "14: ch: text without its quote, words after the first dropped (field 6): \"LDK\"\n\n"
+         "1  text without its quote, words after the first dropped\n1 finding in 15 lines\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

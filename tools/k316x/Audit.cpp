@@ -59,7 +59,8 @@ void FindingList::OnFinding(const DazIvuve::TReadFinding& finding) {
         return;
     }
     findings.push_back({finding.line, std::string(DazIvuve::ReadReasonText(finding.reason)),
-                        std::u16string(finding.keyword), finding.field});
+                        std::u16string(finding.keyword), finding.field,
+                        std::string(finding.detail)});
 }
 
 void CheckAnswer(const std::u16string& path, std::vector<Finding>& findings) {
@@ -78,7 +79,7 @@ void CheckAnswer(const std::u16string& path, std::vector<Finding>& findings) {
         }
         const std::u16string_view record = HostRecord(splitter.fields()[0]);
         if (!record.empty()) {
-            host.push_back({number, std::string(kHostRecord), std::u16string(record), -1});
+            host.push_back({number, std::string(kHostRecord), std::u16string(record), -1, {}});
         }
     });
     std::vector<Finding> merged;
@@ -95,6 +96,9 @@ int WriteAudit(std::ostream& out, const std::vector<Finding>& findings, int64_t 
         out << f.line << ": " << Shown(f.keyword) << ": " << f.reason;
         if (f.field >= 0) {
             out << " (field " << f.field << ")";
+        }
+        if (!f.detail.empty()) {
+            out << ": " << f.detail;
         }
         out << '\n';
         ++byReason[f.reason];

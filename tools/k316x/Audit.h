@@ -17,6 +17,7 @@ struct Finding {
     std::string reason;  // the library's reason text, or the answer check's
     std::u16string keyword;
     int32_t field = -1;
+    std::string detail;  // the library's detail: what was found and what the record takes
 };
 
 // Counts the findings of a read, and keeps them when keep is set.
