@@ -31,18 +31,17 @@ constexpr std::size_t kBatchUnits = std::size_t{1} << 19;
 struct Batch {
     std::u16string text;            // the units of the fields, one field after another
     std::vector<FieldSpan> fields;  // where each field lies in text
-    // The field count of each line handed on; a negative entry -k stands for k lines before
-    // the next one that were ignored, so that the calling thread counts lines as the file has
-    // them.
+    // The field count and the facts of each line handed on, in the file's order. The line
+    // numbers are counted here alone, so that no count of ignored lines can wrap.
     std::vector<int32_t> counts;
-    std::vector<LineFacts> marked;  // the lines that were cut or held invalid bytes
+    std::vector<LineFacts> facts;
     std::optional<platform::ReadProgress> progress;  // heard after the lines
 
     void Clear() {
         text.clear();
         fields.clear();
         counts.clear();
-        marked.clear();
+        facts.clear();
         progress.reset();
     }
 };
@@ -142,28 +141,23 @@ class BatchQueue {
 };
 
 // The helper thread: reads, splits and hands over the lines batch by batch.
-void ReadAndSplit(const LineSource& source, BatchQueue& queue) {
+void ReadAndSplit(const LineSource& source, int64_t linesBefore, BatchQueue& queue) {
     try {
         LineSplitter splitter;
         Batch* batch = queue.TakeFree();
         LineFacts facts;
-        int32_t ignored = 0;  // lines ignored since the last one handed on
+        facts.number = linesBefore;
         const auto result = source(
             [&](std::u16string_view line) {
                 ++facts.number;
                 const bool split = splitter.Split(line);
                 facts.cut = splitter.cut();
-                if (split && (facts.cut || facts.invalid)) {
-                    batch->marked.push_back(facts);
+                if (split) {
+                    batch->facts.push_back(facts);
                 }
                 facts.invalid = false;
                 if (!split) {
-                    ++ignored;
                     return;
-                }
-                if (ignored > 0) {
-                    batch->counts.push_back(-ignored);
-                    ignored = 0;
                 }
                 const LineFields& f = splitter.fields();
                 batch->counts.push_back(f.count);
@@ -195,9 +189,10 @@ void ReadAndSplit(const LineSource& source, BatchQueue& queue) {
 
 std::optional<platform::TextEncoding> ReadFieldsOnOneThread(
     const LineSource& source, const ApplyFields& apply,
-    const std::function<void(const platform::ReadProgress&)>& onProgress) {
+    const std::function<void(const platform::ReadProgress&)>& onProgress, int64_t linesBefore) {
     LineSplitter splitter;
     LineFacts facts;
+    facts.number = linesBefore;
     return source(
         [&](std::u16string_view line) {
             ++facts.number;
@@ -230,16 +225,16 @@ LineSource MemoryLines(std::string_view bytes) {
 
 std::optional<platform::TextEncoding> ReadFields(
     const LineSource& source, TReadThreads threads, const ApplyFields& apply,
-    const std::function<void(const platform::ReadProgress&)>& onProgress) {
+    const std::function<void(const platform::ReadProgress&)>& onProgress, int64_t linesBefore) {
     if (threads == TReadThreads::One) {
-        return ReadFieldsOnOneThread(source, apply, onProgress);
+        return ReadFieldsOnOneThread(source, apply, onProgress, linesBefore);
     }
     BatchQueue queue;
     std::thread helper;
     try {
-        helper = std::thread(ReadAndSplit, std::cref(source), std::ref(queue));
+        helper = std::thread(ReadAndSplit, std::cref(source), linesBefore, std::ref(queue));
     } catch (const std::system_error&) {
-        return ReadFieldsOnOneThread(source, apply, onProgress);
+        return ReadFieldsOnOneThread(source, apply, onProgress, linesBefore);
     }
     // However this function ends, the helper is told to stop and waited for.
     struct Join {
@@ -252,24 +247,12 @@ std::optional<platform::TextEncoding> ReadFields(
     } join{queue, helper};
 
     LineFields fields;
-    LineFacts facts;
     int32_t shown = 0;  // fields of the previous line still set in fields
     while (Batch* const batch = queue.TakeReady()) {
         const std::u16string_view text = batch->text;
         std::size_t next = 0;
-        std::size_t nextMarked = 0;
-        for (const int32_t count : batch->counts) {
-            if (count < 0) {
-                facts.number -= count;
-                continue;
-            }
-            ++facts.number;
-            if (nextMarked < batch->marked.size() &&
-                batch->marked[nextMarked].number == facts.number) {
-                facts = batch->marked[nextMarked++];
-            } else {
-                facts.cut = facts.invalid = false;
-            }
+        for (std::size_t line = 0; line < batch->counts.size(); ++line) {
+            const int32_t count = batch->counts[line];
             for (int32_t k = 0; k < count; ++k, ++next) {
                 const FieldSpan span = batch->fields[next];
                 fields.field[static_cast<std::size_t>(k)] = text.substr(span.start, span.length);
@@ -278,7 +261,7 @@ std::optional<platform::TextEncoding> ReadFields(
                 fields.field[static_cast<std::size_t>(k)] = {};
             }
             fields.count = shown = count;
-            apply(fields, facts);
+            apply(fields, batch->facts[line]);
         }
         if (batch->progress) {
             onProgress(*batch->progress);

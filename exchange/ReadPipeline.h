@@ -47,8 +47,10 @@ using ApplyFields = std::function<void(const LineFields&, const LineFacts&)>;
 // platform::ReadTextLines. Returns the encoding, or nothing when the text cannot be read (apply
 // has then seen the lines before the fault). An exception of either thread ends the read and is
 // thrown here. When no second thread can be started, the calling thread does all the work.
+// Lines are counted from linesBefore + 1: tests start there to see numbers that no text they
+// could read in their time reaches.
 std::optional<platform::TextEncoding> ReadFields(
     const LineSource& source, TReadThreads threads, const ApplyFields& apply,
-    const std::function<void(const platform::ReadProgress&)>& onProgress);
+    const std::function<void(const platform::ReadProgress&)>& onProgress, int64_t linesBefore = 0);
 
 }  // namespace DazIvuve

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "exchange/DazIvuve.h"
+#include "exchange/ReadPipeline.h"
+#include "exchange/ReadReport.h"
 #include "helpers/MyFunc.h"
 #include "platform/TextCodec.h"
 #include "tests/exchange/ExchangeFile.h"
@@ -193,6 +195,28 @@ TEST(ReadReport, CountsLinesOfLargeFilesOnTwoThreadsAsOnOne) {
     }
     EXPECT_EQ(Report(bytes, TReadThreads::One), expected);
     EXPECT_EQ(Report(bytes, TReadThreads::Two), expected);
+}
+
+// Line numbers are 64-bit from the splitter to the finding. No test can read 2^32 lines in its
+// time, so the read starts its count there, and the lines after it keep their numbers on both
+// threads.
+TEST(ReadReport, CountsLinesBeyondThirtyTwoBits) {
+    const int64_t before = (int64_t{1} << 32) + 5;
+    const std::string bytes = "\xEF\xBB\xBF\r\n\r\nzz\r\n\n\rzy 1\r\n";
+    for (const TReadThreads threads : {TReadThreads::One, TReadThreads::Two}) {
+        Findings findings;
+        DazIvuve::TJGdata jg;
+        DazIvuve::ReadReport report(jg, findings);
+        ASSERT_TRUE(DazIvuve::ReadFields(
+            DazIvuve::MemoryLines(bytes), threads,
+            [&report](const DazIvuve::LineFields& f, const DazIvuve::LineFacts& facts) {
+                report.Line(f, facts);
+            },
+            [](const platform::ReadProgress&) {}, before));
+        EXPECT_EQ(findings.all,
+                  (std::vector<std::string>{std::to_string(before + 3) + " zz: unknown keyword",
+                                            std::to_string(before + 6) + " zy: unknown keyword"}));
+    }
 }
 
 std::string Fixture(const char* name) {
