@@ -289,12 +289,14 @@ std::optional<RecordRef> RefAt(duk_context* ctx, duk_idx_t idx) {
         return std::nullopt;
     }
     duk_get_prop_literal(ctx, idx, DUK_HIDDEN_SYMBOL("ref"));
-    const bool isRecord = duk_is_number(ctx, -1) != 0;
-    const auto code = static_cast<int64_t>(duk_get_number_default(ctx, -1, 0));
+    const double value = duk_get_number_default(ctx, -1, -1);
     duk_pop(ctx);
-    if (!isRecord) {
+    // Only PushRecord sets the hidden member (a script cannot name it); the range is checked
+    // all the same, so that no value converts outside int64_t.
+    if (!(value >= 0 && value < 9007199254740992.0)) {
         return std::nullopt;
     }
+    const auto code = static_cast<int64_t>(value);
     return RecordRef{static_cast<int32_t>(code / 8 % 32), static_cast<int32_t>(code / 256),
                      static_cast<int32_t>(code % 8)};
 }
