@@ -10,6 +10,11 @@ namespace platform {
 // line, so that names outside the ANSI code page survive; elsewhere argv as it is.
 std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
+// The path that an argument of Utf8Arguments names, as the file services take it: on POSIX
+// systems a byte that is no part of valid UTF-8 is carried through, so that a file of any name
+// the system gives can be named; on Windows the UTF-8 text decoded.
+std::u16string ArgumentPath(const std::string& argument);
+
 // Makes standard input and output carry bytes unchanged: on Windows no CR is added before LF on
 // output and none removed on input, and a byte 0x1A does not end the input.
 void UseBinaryStandardStreams();

@@ -19,16 +19,17 @@ enum class FileFault {
 
 // The kinds of calls that the backends make, each counted as one call.
 enum class FileCall {
-    Open,      // opening an existing file or folder
-    Create,    // creating a new file
-    Read,      // reading bytes
-    Write,     // writing bytes
-    Flush,     // flushing a file to the disk
-    Truncate,  // cutting a file or setting its end
-    Close,     // closing a file
-    Rename,    // renaming or moving a file over another
-    Remove,    // deleting a file
-    Query,     // asking for a file's type, attributes, size or full path
+    Open,         // opening an existing file or folder
+    Create,       // creating a new file
+    Read,         // reading bytes
+    Write,        // writing bytes
+    Flush,        // flushing a file to the disk
+    Truncate,     // cutting a file or setting its end
+    Close,        // closing a file
+    Rename,       // renaming or moving a file over another
+    Remove,       // deleting a file
+    Permissions,  // setting a file's permission bits or owner
+    Query,        // asking for a file's type, attributes, size or full path
 };
 
 // While it lives, counts the backends' calls from every thread and makes the nth of them (from

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/TextCodec.h"
@@ -20,8 +21,18 @@ bool FileExists(const std::u16string& path);
 
 // Deletes the file; true when the operating system reported no error. A read-only file (on
 // POSIX systems: one without any write permission bit) is not deleted, as Windows deletes none;
-// nor is a device, pipe or socket. A symbolic link is deleted itself, not its target.
+// nor is a device, pipe or socket. A symbolic link is deleted itself, not its target, unless its
+// target is a read-only file, which the link then stays with.
 bool RemoveFile(const std::u16string& path);
+
+// True when both paths name one existing file, through any link, symbolic or hard: the same
+// device and file number on POSIX systems, the same volume and file index on Windows. False
+// when either names no file or cannot be asked.
+bool SameFile(const std::u16string& a, const std::u16string& b);
+
+// Why the file cannot be read now, in the system's terms: the error of opening it or of reading
+// its first byte (a folder, for one), or none when it can be read.
+std::error_code ReadError(const std::u16string& path);
 
 // Reads a text file line by line: the encoding comes from a byte-order mark (EF BB BF UTF-8,
 // FF FE UTF-16LE, FE FF UTF-16BE; none: the ANSI code page) and is not part of the text.
@@ -82,13 +93,20 @@ using BlockMaker = std::function<void(const BlockWriter& write)>;
 // place: cut to nothing, written, flushed. If that fails as well, the target is left empty
 // (or, when it could not even be opened, as it was) and false is returned; nothing temporary
 // stays. A read-only target and a device, pipe or socket under the target's name count as
-// files that cannot be written: they are left as they are, on every system. A file made anew
-// has the default permissions, not the old file's.
+// files that cannot be written: they are left as they are, on every system. A symbolic link is
+// followed: the file it names is replaced in that file's folder by the same rules, and the link
+// stays a link. The new file takes the permission bits of the one it replaces and, where the
+// system allows, its owner and group (POSIX systems); a file made where none was has the
+// default permissions.
 bool ReplaceFileBytes(const std::u16string& path, std::string_view bytes);
 
 // As ReplaceFileBytes, with the bytes made block by block, so that a large file is never held
 // whole. blocks runs once for the temporary file and once more for a write in place. Should it
 // raise, the file counts as one that could not be written.
 bool ReplaceFileWith(const std::u16string& path, const BlockMaker& blocks);
+
+// As above; besides, on failure error tells the system's reason of the last step that failed
+// (a read-only or special target counts as a refused permission).
+bool ReplaceFileWith(const std::u16string& path, const BlockMaker& blocks, std::error_code& error);
 
 }  // namespace platform

@@ -2,10 +2,16 @@
 
 #include <unistd.h>
 
+#include "platform/internal/PathBytes.h"
+
 namespace platform {
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     return std::vector<std::string>(argv, argv + argc);
+}
+
+std::u16string ArgumentPath(const std::string& argument) {
+    return internal::PathFromBytes(argument);
 }
 
 // POSIX streams carry bytes as they are.

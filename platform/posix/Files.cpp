@@ -1,8 +1,11 @@
-// Files on a POSIX system: paths are UTF-16 text handed to the system as UTF-8.
+// Files on a POSIX system: paths are UTF-16 text handed to the system as UTF-8, bytes that are
+// no UTF-8 carried as PathBytes.h says.
 #include <cerrno>
+#include <climits>
 
 #include "platform/Files.h"
 #include "platform/internal/OpenFile.h"
+#include "platform/internal/PathBytes.h"
 #include "platform/internal/TemporaryName.h"
 #include "platform/internal/WriteBlocks.h"
 #include "platform/posix/SystemCalls.h"
@@ -16,7 +19,47 @@ std::optional<std::string> SystemPath(const std::u16string& path) {
     if (path.empty() || path.find(u'\0') != std::u16string::npos) {
         return std::nullopt;
     }
-    return EncodeUtf8(path);
+    return internal::BytesFromPath(path);
+}
+
+// Keeps errno through the calls that tidy up after a failure, so that the caller hears the
+// failure's own reason.
+class KeptErrno {
+  public:
+    KeptErrno() : saved_(errno) {}
+    ~KeptErrno() { errno = saved_; }
+    KeptErrno(const KeptErrno&) = delete;
+    KeptErrno& operator=(const KeptErrno&) = delete;
+
+  private:
+    int saved_;
+};
+
+// The file that path names once its symbolic links are followed, as deep as the system follows
+// them: a link's target relative to the link's folder. The path itself when it is no link or
+// names nothing yet (a dangling link names the file it would make); nothing for a loop or a
+// link that cannot be read.
+std::optional<std::string> FollowLinks(std::string path) {
+    for (int depth = 0; depth <= 40; ++depth) {
+        struct stat info;
+        if (sys::LStat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return path;
+        }
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = sys::ReadLink(path.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) {
+            errno = n < 0 ? errno : ENAMETOOLONG;
+            return std::nullopt;
+        }
+        target.resize(static_cast<std::size_t>(n));
+        const std::size_t slash = path.rfind('/');
+        if (target.front() != '/' && slash != std::string::npos) {
+            target = path.substr(0, slash + 1) + target;
+        }
+        path = std::move(target);
+    }
+    errno = ELOOP;
+    return std::nullopt;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -74,6 +117,7 @@ std::optional<Place> OpenPlace(const std::string& path) {
                                                           : path.substr(0, slash);
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name.empty()) {
+        errno = EISDIR;
         return std::nullopt;  // a path that ends in a slash names a folder
     }
     // O_PATH needs no permission on the folder itself: the calls below check their own.
@@ -84,16 +128,27 @@ std::optional<Place> OpenPlace(const std::string& path) {
     return Place{std::move(fd), std::move(name)};
 }
 
-// Creates a new file in the folder under a name no other file has; not ok when none can be made.
-Fd CreateTemporary(int folder, std::string& name) {
+// Creates a new file in the folder under a name no other file has, with the permissions mode
+// (before the process's mask); not ok when none can be made.
+Fd CreateTemporary(int folder, std::string& name, mode_t mode) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = internal::TemporaryName(static_cast<unsigned long>(::getpid()));
-        Fd fd(sys::OpenAt(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        Fd fd(sys::OpenAt(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
         if (fd.ok() || errno != EEXIST) {
             return fd;
         }
     }
     return Fd(-1);
+}
+
+// Gives the new file the owner and group of the one it replaces, as far as the system lets this
+// process (the group where it is a member of it, the owner only as root), then its permission
+// bits; false when the bits cannot be set. The owner goes first: changing it may clear bits.
+bool TakePermissions(int fd, const struct stat& old) {
+    if (sys::FChown(fd, old.st_uid, old.st_gid) != 0) {
+        sys::FChown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
+    return sys::FChmod(fd, old.st_mode & 07777) == 0;
 }
 
 bool WriteBlocksTo(int fd, const BlockMaker& blocks) {
@@ -124,6 +179,30 @@ bool FileExists(const std::u16string& path) {
     return name && sys::Stat(name->c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool SameFile(const std::u16string& a, const std::u16string& b) {
+    const auto first = SystemPath(a);
+    const auto second = SystemPath(b);
+    struct stat one;
+    struct stat other;
+    return first && second && sys::Stat(first->c_str(), &one) == 0 &&
+           sys::Stat(second->c_str(), &other) == 0 && one.st_dev == other.st_dev &&
+           one.st_ino == other.st_ino;
+}
+
+std::error_code ReadError(const std::u16string& path) {
+    const auto name = SystemPath(path);
+    if (!name) {
+        return std::make_error_code(std::errc::invalid_argument);
+    }
+    // Not blocking: a pipe without a writer must not hold the question up.
+    const Fd file(sys::Open(name->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    char byte;
+    if (!file.ok() || (sys::Read(file.get(), &byte, 1) < 0 && errno != EAGAIN)) {
+        return std::error_code(errno, std::generic_category());
+    }
+    return {};
+}
+
 bool RemoveFile(const std::u16string& path) {
     const auto name = SystemPath(path);
     struct stat info;
@@ -133,27 +212,41 @@ bool RemoveFile(const std::u16string& path) {
     if (IsSpecial(info) || (S_ISREG(info.st_mode) && IsReadOnly(info))) {
         return false;
     }
+    // A link to a read-only file stays with it: the link is how the file is reached.
+    struct stat target;
+    if (S_ISLNK(info.st_mode) && sys::Stat(name->c_str(), &target) == 0 &&
+        S_ISREG(target.st_mode) && IsReadOnly(target)) {
+        return false;
+    }
     return sys::Unlink(name->c_str()) == 0;
 }
 
 namespace {
 
 // Writes the file through a new temporary file in its folder, renamed over it once the bytes are
-// on the disk; on failure nothing of the temporary file is left.
-bool ReplaceThroughTemporary(const Place& place, const BlockMaker& blocks) {
+// on the disk; on failure nothing of the temporary file is left. old: the file replaced, whose
+// owner and permissions the new one takes, or null when there is none.
+bool ReplaceThroughTemporary(const Place& place, const struct stat* old, const BlockMaker& blocks) {
     const int folder = place.folder.get();
     std::string temporary;
-    Fd file = CreateTemporary(folder, temporary);
+    // Only the owner may read the new file until it has the old one's permissions, which may
+    // be narrower than the default ones.
+    Fd file = CreateTemporary(folder, temporary, old != nullptr ? 0600 : 0666);
     if (!file.ok()) {
         return false;
     }
     // The data must be on the disk before the rename makes it the target, or a crash could
     // leave an empty file under the target's name.
-    const bool written = WriteBlocksTo(file.get(), blocks) && sys::Sync(file.get()) == 0;
-    file.Close();
+    const bool written = (old == nullptr || TakePermissions(file.get(), *old)) &&
+                         WriteBlocksTo(file.get(), blocks) && sys::Sync(file.get()) == 0;
+    {
+        const KeptErrno kept;
+        file.Close();
+    }
     if (written && sys::RenameAt(folder, temporary.c_str(), place.name.c_str()) == 0) {
         return true;
     }
+    const KeptErrno kept;
     sys::UnlinkAt(folder, temporary.c_str());
     return false;
 }
@@ -174,6 +267,7 @@ bool OverwriteInPlace(const Place& place, const BlockMaker& blocks) {
     const bool written = sys::Truncate(file.get(), 0) == 0 && WriteBlocksTo(file.get(), blocks) &&
                          sys::Sync(file.get()) == 0;
     if (!written) {
+        const KeptErrno kept;
         sys::Truncate(file.get(), 0);
     }
     return written;
@@ -181,19 +275,30 @@ bool OverwriteInPlace(const Place& place, const BlockMaker& blocks) {
 
 }  // namespace
 
-bool ReplaceFileWith(const std::u16string& path, const BlockMaker& blocks) {
-    const auto target = SystemPath(path);
+bool ReplaceFileWith(const std::u16string& path, const BlockMaker& blocks, std::error_code& error) {
+    errno = EINVAL;
+    // A symbolic link stays a link: the file it names is replaced, in that file's folder.
+    const auto named = SystemPath(path);
+    const auto target = named ? FollowLinks(*named) : std::nullopt;
     const auto place = target ? OpenPlace(*target) : std::nullopt;
-    if (!place) {
-        return false;
+    bool replaced = false;
+    if (place) {
+        struct stat info;
+        const bool exists = sys::StatAt(place->folder.get(), place->name.c_str(), &info) == 0;
+        if (exists && (IsSpecial(info) || IsReadOnly(info))) {
+            errno = EACCES;
+        } else {
+            replaced = ReplaceThroughTemporary(*place, exists ? &info : nullptr, blocks) ||
+                       (exists && S_ISREG(info.st_mode) && OverwriteInPlace(*place, blocks));
+        }
     }
-    struct stat info;
-    const bool exists = sys::StatAt(place->folder.get(), place->name.c_str(), &info) == 0;
-    if (exists && (IsSpecial(info) || IsReadOnly(info))) {
-        return false;
-    }
-    return ReplaceThroughTemporary(*place, blocks) ||
-           (exists && S_ISREG(info.st_mode) && OverwriteInPlace(*place, blocks));
+    error = replaced ? std::error_code() : std::error_code(errno, std::generic_category());
+    return replaced;
+}
+
+bool ReplaceFileWith(const std::u16string& path, const BlockMaker& blocks) {
+    std::error_code error;
+    return ReplaceFileWith(path, blocks, error);
 }
 
 bool ReplaceFileBytes(const std::u16string& path, std::string_view bytes) {

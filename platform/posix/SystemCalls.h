@@ -94,6 +94,28 @@ inline int StatAt(int folder, const char* name, struct stat* info) {
     return ::fstatat(folder, name, info, 0);
 }
 
+// Reads the target of the symbolic link path into buffer, without a NUL; its length.
+inline ssize_t ReadLink(const char* path, char* buffer, std::size_t size) {
+    if (const auto fault = Failing(FileCall::Query)) {
+        return Refuse(*fault);
+    }
+    return ::readlink(path, buffer, size);
+}
+
+inline int FChmod(int fd, mode_t mode) {
+    if (const auto fault = Failing(FileCall::Permissions)) {
+        return Refuse(*fault);
+    }
+    return ::fchmod(fd, mode);
+}
+
+inline int FChown(int fd, uid_t owner, gid_t group) {
+    if (const auto fault = Failing(FileCall::Permissions)) {
+        return Refuse(*fault);
+    }
+    return ::fchown(fd, owner, group);
+}
+
 inline int FStat(int fd, struct stat* info) {
     if (const auto fault = Failing(FileCall::Query)) {
         return Refuse(*fault);

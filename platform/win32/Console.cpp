@@ -28,6 +28,10 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     return args;
 }
 
+std::u16string ArgumentPath(const std::string& argument) {
+    return Decode(argument, TextEncoding::Utf8);
+}
+
 void UseBinaryStandardStreams() {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);

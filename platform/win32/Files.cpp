@@ -2,6 +2,8 @@
 // whatever the ANSI code page.
 #include <windows.h>
 
+#include <array>
+
 #include "platform/Files.h"
 #include "platform/internal/OpenFile.h"
 #include "platform/internal/TemporaryName.h"
@@ -111,6 +113,46 @@ std::optional<DWORD> TargetAttributes(const std::wstring& path, std::optional<DW
     return info.dwFileAttributes;
 }
 
+// Keeps the last error through the calls that tidy up after a failure, so that the caller
+// hears the failure's own reason.
+class KeptError {
+  public:
+    KeptError() : saved_(GetLastError()) {}
+    ~KeptError() { SetLastError(saved_); }
+    KeptError(const KeptError&) = delete;
+    KeptError& operator=(const KeptError&) = delete;
+
+  private:
+    DWORD saved_;
+};
+
+// The file that the symbolic link path names, whose own attributes are own, as the system
+// resolves it; path itself when it is no link, or when the file it names does not exist, in
+// which case the link itself is replaced.
+std::u16string FollowLink(const std::u16string& path, const std::wstring& name,
+                          std::optional<DWORD> own) {
+    if (!own || (*own & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        return path;
+    }
+    const Handle target(sys::OpenHandle(FileCall::Query, name.c_str(), 0,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
+    if (!target.ok()) {
+        return path;
+    }
+    const DWORD needed = sys::FinalPath(target.get(), nullptr, 0);
+    if (needed == 0) {
+        return path;
+    }
+    std::wstring final(needed, L'\0');
+    const DWORD length = sys::FinalPath(target.get(), final.data(), needed);
+    if (length == 0 || length >= needed) {
+        return path;
+    }
+    final.resize(length);
+    return std::u16string(final.begin(), final.end());
+}
+
 bool WriteAll(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
         const DWORD chunk =
@@ -161,7 +203,55 @@ bool FileExists(const std::u16string& path) {
 
 bool RemoveFile(const std::u16string& path) {
     const auto name = SystemPath(path);
-    return name && sys::Delete(name->c_str());
+    if (!name) {
+        return false;
+    }
+    // A link to a read-only file stays with it: the link is how the file is reached.
+    const auto own = OwnAttributes(*name);
+    if (own && (*own & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        const auto target = TargetAttributes(*name, own);
+        if (target && (*target & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) ==
+                          FILE_ATTRIBUTE_READONLY) {
+            return false;
+        }
+    }
+    return sys::Delete(name->c_str());
+}
+
+bool SameFile(const std::u16string& a, const std::u16string& b) {
+    const auto identity = [](const std::u16string& path) -> std::optional<std::array<DWORD, 3>> {
+        const auto name = SystemPath(path);
+        if (!name) {
+            return std::nullopt;
+        }
+        const Handle file(sys::OpenHandle(FileCall::Query, name->c_str(), 0,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
+        BY_HANDLE_FILE_INFORMATION info;
+        if (!file.ok() || !sys::Information(file.get(), &info)) {
+            return std::nullopt;
+        }
+        return std::array<DWORD, 3>{info.dwVolumeSerialNumber, info.nFileIndexHigh,
+                                    info.nFileIndexLow};
+    };
+    const auto first = identity(a);
+    return first && first == identity(b);
+}
+
+std::error_code ReadError(const std::u16string& path) {
+    const auto name = SystemPath(path);
+    if (!name) {
+        return std::make_error_code(std::errc::invalid_argument);
+    }
+    const Handle file(sys::OpenHandle(FileCall::Open, name->c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL));
+    char byte;
+    DWORD read = 0;
+    if (!file.ok() || !sys::ReadBytes(file.get(), &byte, 1, &read)) {
+        return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+    }
+    return {};
 }
 
 namespace {
@@ -179,10 +269,14 @@ bool ReplaceThroughTemporary(const std::u16string& path, const std::wstring& tar
     // leave an empty file under the target's name.
     const bool written = WriteBlocksTo(file.get(), blocks) && sys::Flush(file.get());
     // Closed first: Windows moves no file that is open.
-    file.Close();
+    {
+        const KeptError kept;
+        file.Close();
+    }
     if (written && sys::Move(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         return true;
     }
+    const KeptError kept;
     sys::Delete(temporary.c_str());
     return false;
 }
@@ -202,31 +296,55 @@ bool OverwriteInPlace(const std::wstring& target, const BlockMaker& blocks) {
     // what the new ones need.
     const bool written =
         sys::SetEnd(file.get()) && WriteBlocksTo(file.get(), blocks) && sys::Flush(file.get());
-    if (!written && sys::Rewind(file.get())) {
-        sys::SetEnd(file.get());
+    if (!written) {
+        const KeptError kept;
+        if (sys::Rewind(file.get())) {
+            sys::SetEnd(file.get());
+        }
     }
     return written;
 }
 
 }  // namespace
 
+bool ReplaceFileWith(const std::u16string& path, const BlockMaker& blocks, std::error_code& error) {
+    const auto replace = [&]() -> bool {
+        SetLastError(ERROR_INVALID_NAME);
+        const auto named = SystemPath(path);
+        if (!named) {
+            return false;
+        }
+        // A symbolic link stays a link: the file it names is replaced, in that file's folder.
+        const auto ownNamed = OwnAttributes(*named);
+        const std::u16string followed = FollowLink(path, *named, ownNamed);
+        const bool linked = followed != path;
+        const auto target = linked ? SystemPath(followed) : named;
+        if (!target) {
+            return false;
+        }
+        // Windows refuses to move a file over a read-only one, but Wine does not: asking first
+        // makes a read-only target a file that cannot be written on either.
+        const auto own = linked ? OwnAttributes(*target) : ownNamed;
+        const auto attributes = TargetAttributes(*target, own);
+        if (attributes && (*attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return false;
+        }
+        // A link that names no file is replaced by the move, never written through.
+        const bool plainFile =
+            own && (*own & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+        return ReplaceThroughTemporary(followed, *target, blocks) ||
+               (plainFile && OverwriteInPlace(*target, blocks));
+    };
+    const bool replaced = replace();
+    error = replaced ? std::error_code()
+                     : std::error_code(static_cast<int>(GetLastError()), std::system_category());
+    return replaced;
+}
+
 bool ReplaceFileWith(const std::u16string& path, const BlockMaker& blocks) {
-    const auto target = SystemPath(path);
-    if (!target) {
-        return false;
-    }
-    // Windows refuses to move a file over a read-only one, but Wine does not: asking first
-    // makes a read-only target a file that cannot be written on either.
-    const auto own = OwnAttributes(*target);
-    const auto attributes = TargetAttributes(*target, own);
-    if (attributes && (*attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        return false;
-    }
-    // A link is replaced by the move, never written through, as on other systems.
-    const bool plainFile =
-        own && (*own & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
-    return ReplaceThroughTemporary(path, *target, blocks) ||
-           (plainFile && OverwriteInPlace(*target, blocks));
+    std::error_code error;
+    return ReplaceFileWith(path, blocks, error);
 }
 
 bool ReplaceFileBytes(const std::u16string& path, std::string_view bytes) {

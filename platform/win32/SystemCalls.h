@@ -160,4 +160,13 @@ inline DWORD FullPath(const wchar_t* path, DWORD size, wchar_t* full) {
     return GetFullPathNameW(path, size, full, nullptr);
 }
 
+// The path of the file that file is open on, links resolved, in the extended form.
+inline DWORD FinalPath(HANDLE file, wchar_t* path, DWORD size) {
+    if (const auto fault = Failing(FileCall::Query)) {
+        Refuse(*fault);
+        return 0;
+    }
+    return GetFinalPathNameByHandleW(file, path, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+}
+
 }  // namespace platform::sys

@@ -71,7 +71,6 @@ TEST(FileFaults, DevicesAndPipesAreNoFiles) {
 TEST(FileFaults, ALinkIsDeletedItselfAndItsTargetStays) {
     TempDir dir;
     WriteBytes(dir.path() / "target.txt", "host");
-    MakeReadOnly(dir.path() / "target.txt");
     fs::create_symlink(dir.path() / "target.txt", dir.path() / "link.txt");
     fs::create_symlink(dir.path() / "missing.txt", dir.path() / "dangling.txt");
     EXPECT_TRUE(platform::RemoveFile(dir.File(u"link.txt")));
@@ -79,6 +78,19 @@ TEST(FileFaults, ALinkIsDeletedItselfAndItsTargetStays) {
     EXPECT_EQ(ReadBytes(dir.path() / "target.txt"), "host");
     EXPECT_FALSE(fs::is_symlink(dir.path() / "link.txt"));
     EXPECT_FALSE(fs::is_symlink(dir.path() / "dangling.txt"));
+}
+
+// A read-only file is neither replaced nor deleted, and the link to it stays with it, whoever
+// runs the process.
+TEST(FileFaults, ALinkToAReadOnlyFileStays) {
+    TempDir dir;
+    WriteBytes(dir.path() / "target.txt", "host");
+    MakeReadOnly(dir.path() / "target.txt");
+    fs::create_symlink(dir.path() / "target.txt", dir.path() / "link.txt");
+    EXPECT_FALSE(platform::ReplaceFileBytes(dir.File(u"link.txt"), "answer"));
+    EXPECT_FALSE(platform::RemoveFile(dir.File(u"link.txt")));
+    EXPECT_EQ(ReadBytes(dir.path() / "target.txt"), "host");
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "link.txt"));
 }
 #endif
 

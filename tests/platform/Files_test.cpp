@@ -54,6 +54,26 @@ TEST(FileExists, FollowsSymbolicLinks) {
 }
 #endif
 
+// One file by any of its names; two files of the same bytes are two files.
+TEST(SameFile, KnowsAFileByItsIdentity) {
+    TempDir dir;
+    WriteBytes(dir.path() / "plan.txt", "x");
+    WriteBytes(dir.path() / "copy.txt", "x");
+    fs::create_hard_link(dir.path() / "plan.txt", dir.path() / "hard.txt");
+    EXPECT_TRUE(platform::SameFile(dir.File(u"plan.txt"), dir.File(u"plan.txt")));
+    EXPECT_TRUE(platform::SameFile(dir.File(u"plan.txt"), dir.File(u"hard.txt")));
+    EXPECT_TRUE(
+        platform::SameFile(dir.File(u"plan.txt"),
+                           dir.File(u"./../") + dir.path().filename().u16string() + u"/plan.txt"));
+    EXPECT_FALSE(platform::SameFile(dir.File(u"plan.txt"), dir.File(u"copy.txt")));
+    EXPECT_FALSE(platform::SameFile(dir.File(u"plan.txt"), dir.File(u"missing.txt")));
+    EXPECT_FALSE(platform::SameFile(dir.File(u"missing.txt"), dir.File(u"missing.txt")));
+#ifndef _WIN32
+    fs::create_symlink(dir.path() / "plan.txt", dir.path() / "soft.txt");
+    EXPECT_TRUE(platform::SameFile(dir.File(u"soft.txt"), dir.File(u"hard.txt")));
+#endif
+}
+
 TEST(RemoveFile, RemovesAFileAndReportsFailures) {
     TempDir dir;
     WriteBytes(dir.path() / "file.txt", "x");

@@ -94,14 +94,28 @@ TEST_F(ShellRun, AReadOnlyPlacementFileIsReadAndStays) {
 
 #ifndef _WIN32
 // A file that opens but whose first read fails, even for root: the kernel's view of the
-// process's own memory, which has nothing mapped at offset 0.
+// process's own memory, which has nothing mapped at offset 0. The link to it is followed, the
+// file it names cannot be written either, and the link goes, as a placement file that cannot
+// be written does: the next start has the defaults.
 TEST_F(ShellRun, AnUnreadablePlacementFileGivesTheDefaultsAndIsReplaced) {
     fs::create_symlink("/proc/self/mem", ShellRun::Placement());
 
     RunK316(app);
 
-    EXPECT_FALSE(fs::is_symlink(ShellRun::Placement()));
-    EXPECT_EQ(ReadBytes(ShellRun::Placement()), kDefaults);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(ShellRun::Placement())));
+}
+
+// A placement file reached through a link is written where the link leads; the link stays.
+TEST_F(ShellRun, APlacementFileBehindALinkIsWrittenWhereItLeads) {
+    const fs::path target = ShellRun::Placement().parent_path() / "placement-target.dat";
+    WriteBytes(target, "garbage");
+    fs::create_symlink(target, ShellRun::Placement());
+
+    RunK316(app);
+
+    EXPECT_TRUE(fs::is_symlink(ShellRun::Placement()));
+    // The line that is no Integer set 0, the lines missing have their defaults.
+    EXPECT_EQ(ReadBytes(target), kMark + "0\r\n50\r\n320\r\n240\r\n");
 }
 #endif
 
