@@ -5,16 +5,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "exchange/DazIvuve.h"
 #include "platform/TextCodec.h"
+#include "tests/support/JsonTexts.h"
 #include "tests/support/TempDir.h"
 #include "tools/k316x/Commands.h"
+#include "tools/k316x/Dump.h"
 
 namespace {
 
@@ -145,10 +149,11 @@ TEST(K316x, RefusesBadArgumentsAndUnreadableFilesInOneLine) {
     const std::string missing = (dir.path() / "missing.txt").string();
     const std::string folder = dir.path().string();
     const Case cases[] = {
-        {{"info", missing}, "k316x: cannot read " + missing + "\n"},
-        {{"audit", folder}, "k316x: cannot read " + folder + "\n"},
+        {{"info", missing}, "k316x: cannot read " + missing + ": No such file or directory\n"},
+        {{"audit", folder}, "k316x: cannot read " + folder + ": Is a directory\n"},
         {{"svg", "floor-plan-cp932.txt", "-o", (dir.path() / "no" / "out.svg").string()},
-         "k316x: cannot write " + (dir.path() / "no" / "out.svg").string() + "\n"},
+         "k316x: cannot write " + (dir.path() / "no" / "out.svg").string() +
+             ": No such file or directory\n"},
         {{"dump", "--json", "--kinds", "line,wall", "floor-plan-cp932.txt"},
          "k316x: --kinds: no entity kind is called wall\n"},
         {{"audit", "--answer", "-"}, "k316x: --answer reads a file, not standard input\n"},
@@ -165,13 +170,126 @@ TEST(K316x, RefusesBadArgumentsAndUnreadableFilesInOneLine) {
          std::vector<std::vector<std::string>>{{},
                                                {"draw"},
                                                {"info", "--bogus"},
-                                               {"dump", "floor-plan-cp932.txt"},
+                                               {"dump", "--kinds"},
+                                               {"svg", "--answer"},
                                                {"info", "a.txt", "b.txt"}}) {
         const Result r = K316x(args);
         EXPECT_EQ(r.status, k316x::kFailed) << r.err;
         EXPECT_EQ(r.err.rfind("k316x: ", 0), 0u) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     }
+}
+
+// An output that is the input, by any name, would destroy it: refused before anything is read
+// or written, the input as it was.
+TEST(K316x, RefusesAnOutputThatIsTheInput) {
+    k316test::TempDir dir;
+    const fs::path plan = dir.path() / "plan.txt";
+    k316test::WriteBytes(plan, Fixture("floor-plan-cp932.txt"));
+    fs::create_hard_link(plan, dir.path() / "hard.txt");
+#ifndef _WIN32
+    fs::create_symlink(plan, dir.path() / "soft.txt");
+#endif
+    for (const char* command : {"dump", "svg"}) {
+        for (const char* output : {"plan.txt", "hard.txt", "soft.txt"}) {
+            SCOPED_TRACE(std::string(command) + " -o " + output);
+            if (!fs::exists(dir.path() / output)) {
+                continue;
+            }
+            const std::string name = (dir.path() / output).string();
+            const Result r = K316x({command, plan.string(), "-o", name});
+            EXPECT_EQ(r.status, k316x::kFailed);
+            EXPECT_EQ(r.err, "k316x: " + name + " is the input " + plan.string() +
+                                 ": the output must be another file\n");
+            EXPECT_EQ(k316test::ReadBytes(plan), Fixture("floor-plan-cp932.txt"));
+        }
+    }
+}
+
+// A result replaces its file only when it is whole: a failed command leaves the previous file,
+// and no temporary file stays.
+TEST(K316x, LeavesThePreviousOutputWhenItFails) {
+    k316test::TempDir dir;
+    const fs::path previous = dir.path() / "prev.svg";
+    k316test::WriteBytes(previous, "previous");
+    for (const char* command : {"dump", "svg"}) {
+        SCOPED_TRACE(command);
+        const Result r = K316x({command, "missing.txt", "-o", previous.string()});
+        EXPECT_EQ(r.status, k316x::kFailed);
+        EXPECT_EQ(k316test::ReadBytes(previous), "previous");
+    }
+    const Result r = K316x({"dump", "floor-plan-cp932.txt", "-o", previous.string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Json::parse(k316test::ReadBytes(previous))["EntLineN"], 14);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+// A stream buffer that takes nothing, as a full disk or a closed standard output does.
+class RefusingBuffer : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+};
+
+// A stream buffer that fails to read, as a folder or a closed standard input does.
+class UnreadableBuffer : public std::streambuf {
+  protected:
+    int_type underflow() override {
+        errno = EISDIR;
+        throw std::ios_base::failure("read error");
+    }
+};
+
+TEST(K316x, EveryCommandChecksWhatItWrote) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"info", "floor-plan-cp932.txt"},
+                                               {"audit", "floor-plan-cp932.txt"},
+                                               {"dump", "floor-plan-cp932.txt"},
+                                               {"svg", "floor-plan-cp932.txt"},
+                                               {"info", "--help"}}) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        const fs::path before = fs::current_path();
+        fs::current_path(K316_FIXTURES);
+        std::vector<std::string> argv = {"k316x"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::istringstream in;
+        RefusingBuffer refusing;
+        std::ostream out(&refusing);
+        std::ostringstream err;
+        const int status = k316x::Run(argv, in, out, err, false);
+        fs::current_path(before);
+        EXPECT_EQ(status, k316x::kFailed);
+        EXPECT_EQ(err.str(), "k316x: cannot write standard output: No space left on device\n");
+    }
+}
+
+TEST(K316x, TellsStandardInputThatCannotBeRead) {
+    UnreadableBuffer unreadable;
+    std::istream in(&unreadable);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(k316x::Run({"k316x", "info"}, in, out, err, false), k316x::kFailed);
+    EXPECT_EQ(err.str(), "k316x: cannot read standard input: Is a directory\n");
+    EXPECT_EQ(out.str(), "");
+}
+
+// The bar's line is cleared before the result is written, where both go to one terminal.
+TEST(K316x, ClearsTheBarBeforeTheResult) {
+    const fs::path before = fs::current_path();
+    fs::current_path(K316_FIXTURES);
+    std::istringstream in;
+    std::ostringstream terminal;
+    const int status =
+        k316x::Run({"k316x", "info", "floor-plan-cp932.txt"}, in, terminal, terminal, true);
+    fs::current_path(before);
+    EXPECT_EQ(status, 0);
+    const std::string shown = terminal.str();
+    const std::string cleared = "\r" + std::string(56, ' ') + "\r";
+    ASSERT_NE(shown.find(cleared), std::string::npos) << shown;
+    EXPECT_EQ(shown.substr(shown.find(cleared) + cleared.size()),
+              Fixture("expected/floor-plan-cp932.info.txt"));
 }
 
 TEST(K316x, HelpsWithEachCommand) {
@@ -399,6 +517,7 @@ TEST(K316xDump, WritesEveryMemberOfTheObjectRead) {
         SCOPED_TRACE(name);
         const Result r = K316x({"dump", name, "--json"});
         ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(K316x({"dump", name}).out, r.out) << "JSON is the default";
         DazIvuve::TJGdata jg;
         ASSERT_TRUE(jg.OpenTempBytes(Fixture(name)));
         ExpectDump(Json::parse(r.out), jg);
@@ -432,6 +551,45 @@ TEST(K316xDump, KeepsTheSignOfZeroAndLoneSurrogates) {
     ASSERT_TRUE(jg.OpenTempBytes(bytes));
     jg.EntText[0].st[1] = u'X';
     ExpectDump(j, jg);
+}
+
+// Any text, of any code units, reads back as the same code units: lone surrogates, controls,
+// quotes, backslashes and the letters of an escape among them.
+TEST(K316xDump, WritesEveryTextAsItsCodeUnits) {
+    std::vector<std::u16string> texts = {
+        u"",
+        u"plain",
+        std::u16string(1, u'\xD800'),
+        std::u16string(u"a\xDC00"),
+        std::u16string(u"\xDBFF\xDBFF\xDFFF\xDFFF"),
+        u"\\u0001",
+        std::u16string(u"\xD83D\\u0001d83d"),
+        std::u16string(u"x\xD800\\u0001"),
+        std::u16string(u"\x0001\x001F\"\\/\x007F\xFFFE\xFFFF"),
+        u"\U0001F600 間",
+    };
+    std::mt19937 random(316);
+    const char16_t pool[] = {0,      1,      0x1F,   u'"',   u'\\',  u'u',   u'0', u'd',
+                             0xD800, 0xDBFF, 0xDC00, 0xDFFF, 0xFFFE, 0xFFFF, u'a', 0x3042};
+    while (texts.size() < 256) {
+        std::u16string text(random() % 12, u' ');
+        for (char16_t& c : text) {
+            c = pool[random() % std::size(pool)];
+        }
+        texts.push_back(text);
+    }
+    DazIvuve::TJGdata jg;
+    ASSERT_EQ(jg.LayName.size(), texts.size());
+    jg.LayName = texts;
+    std::ostringstream out;
+    k316x::WriteJson(out, jg, k316x::EntityKinds().set());
+    const Json j = Json::parse(k316test::TakeLoneSurrogates(out.str()));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(
+            platform::Decode(j["LayName"][i].get<std::string>(), platform::TextEncoding::Utf8),
+            k316test::AsTaken(texts[i]));
+    }
 }
 
 TEST(K316xDump, WritesOnlyTheKindsAskedFor) {

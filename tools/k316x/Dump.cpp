@@ -16,14 +16,41 @@ namespace {
 using namespace DazIvuve;
 using Json = nlohmann::ordered_json;
 
-// A text as a JSON string in UTF-8. A surrogate that is not part of a pair has no UTF-8 form:
-// it is carried as U+0001 and four hexadecimal digits and written as its \u escape after the
-// entry is dumped. Texts read from an exchange file never hold U+0001 (the reader drops control
-// characters), so the carrier cannot be mistaken for text.
-class Texts {
+// Writes JSON text: the values through nlohmann-json's serializer, one at a time, so that no
+// object is built for an entry; the names, which are the records' member names and need no
+// escape, as they are. Held in a buffer that goes to the stream in large blocks.
+class JsonOut {
   public:
-    std::string Of(std::u16string_view text) {
-        std::string out;
+    explicit JsonOut(std::ostream& out)
+        : out_(out), serializer_(nlohmann::detail::output_adapter<char>(buffer_), ' ') {}
+    ~JsonOut() { Flush(); }
+    JsonOut(const JsonOut&) = delete;
+    JsonOut& operator=(const JsonOut&) = delete;
+
+    void Raw(std::string_view text) { buffer_ += text; }
+    void Value(int32_t v) { serializer_.dump(Json(v), false, false, 0); }
+    void Value(double v) { serializer_.dump(Json(v), false, false, 0); }
+    void Value(bool v) { serializer_.dump(Json(v), false, false, 0); }
+    void Value(std::u16string_view text) { WriteText(text); }
+    // Hands the buffer on to the stream once it is large.
+    void Next() {
+        if (buffer_.size() >= kBlockBytes) {
+            Flush();
+        }
+    }
+    void Flush() {
+        out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        buffer_.clear();
+    }
+
+  private:
+    static constexpr size_t kBlockBytes = size_t{1} << 16;
+
+    // A text from its UTF-16 code units: each run of whole characters as nlohmann-json writes
+    // the string of its UTF-8, a surrogate without its pair, which has no UTF-8, as its \u
+    // escape.
+    void WriteText(std::u16string_view text) {
+        buffer_ += '"';
         size_t run = 0;  // where the text after the last lone surrogate begins
         for (size_t i = 0; i < text.size(); ++i) {
             const char16_t c = text[i];
@@ -31,146 +58,151 @@ class Texts {
                 text[i + 1] <= 0xDFFF) {
                 ++i;
             } else if (c >= 0xD800 && c <= 0xDFFF) {
-                out += platform::EncodeUtf8(text.substr(run, i - run));
+                WriteRun(text.substr(run, i - run));
                 static constexpr char kHex[] = "0123456789abcdef";
-                out += '\x01';
+                buffer_ += "\\u";
                 for (int shift = 12; shift >= 0; shift -= 4) {
-                    out += kHex[(c >> shift) & 0xF];
+                    buffer_ += kHex[(c >> shift) & 0xF];
                 }
                 run = i + 1;
-                carried_ = true;
             }
         }
-        return out + platform::EncodeUtf8(text.substr(run));
+        WriteRun(text.substr(run));
+        buffer_ += '"';
+    }
+    // Whole characters, escaped as nlohmann-json escapes a string, without its quotes.
+    void WriteRun(std::u16string_view run) {
+        if (run.empty()) {
+            return;
+        }
+        const size_t at = buffer_.size();
+        serializer_.dump(Json(platform::EncodeUtf8(run)), false, false, 0);
+        buffer_.erase(buffer_.size() - 1);  // the closing quote
+        buffer_.erase(at, 1);               // the opening one
     }
 
-    // The dumped JSON of an entry, with the carried surrogates as their escapes.
-    std::string Written(std::string dumped) {
-        if (!carried_) {
-            return dumped;
-        }
-        carried_ = false;
-        std::string out;
-        static constexpr std::string_view kCarrier = "\\u0001";
-        size_t from = 0;
-        for (size_t at; (at = dumped.find(kCarrier, from)) != std::string::npos;
-             from = at + kCarrier.size() + 4) {
-            out.append(dumped, from, at - from);
-            out += "\\u";
-            out.append(dumped, at + kCarrier.size(), 4);
-        }
-        out.append(dumped, from);
-        return out;
-    }
-
-  private:
-    bool carried_ = false;
+    std::ostream& out_;
+    std::string buffer_;
+    nlohmann::detail::serializer<Json> serializer_;
 };
 
-Json Attr(const TJwwEntAttr& a) {
-    return Json{{"IPNo", a.IPNo}, {"LGrp", a.LGrp}, {"Lay", a.Lay},  {"Col", a.Col},
-                {"Ltp", a.Ltp},   {"Wid", a.Wid},   {"Attr", a.Attr}};
+// A member of a record: its name and its value.
+template <class T>
+struct M {
+    const char* name;
+    const T& value;
+};
+template <class T>
+M(const char*, const T&) -> M<T>;
+
+void Value(JsonOut& o, int32_t v) {
+    o.Value(v);
+}
+void Value(JsonOut& o, double v) {
+    o.Value(v);
+}
+void Value(JsonOut& o, bool v) {
+    o.Value(v);
+}
+void Value(JsonOut& o, const std::u16string& v) {
+    o.Value(v);
 }
 
-Json Line(const TJwwEntLine& e) {
-    return Json{{"att", Attr(e.att)}, {"CrvNo", e.CrvNo}, {"x1", e.x1},
-                {"y1", e.y1},         {"x2", e.x2},       {"y2", e.y2}};
+// Writes {"name":value,...} of the members, in their order.
+template <class... T>
+void Object(JsonOut& o, const M<T>&... members) {
+    const char* separator = "{\"";
+    const auto member = [&](const auto& m) {
+        o.Raw(separator);
+        o.Raw(m.name);
+        o.Raw("\":");
+        Value(o, m.value);
+        separator = ",\"";
+    };
+    (member(members), ...);
+    o.Raw("}");
 }
 
-Json Text(const TJwwEntText& e, Texts& texts) {
-    return Json{{"att", Attr(e.att)},  {"no", e.no}, {"cc", e.cc}, {"cn", e.cn},
-                {"mw", e.mw},          {"mh", e.mh}, {"md", e.md}, {"x1", e.x1},
-                {"y1", e.y1},          {"x2", e.x2}, {"y2", e.y2}, {"fo", texts.Of(e.fo)},
-                {"st", texts.Of(e.st)}};
+void Value(JsonOut& o, const TJwwEntAttr& a) {
+    Object(o, M{"IPNo", a.IPNo}, M{"LGrp", a.LGrp}, M{"Lay", a.Lay}, M{"Col", a.Col},
+           M{"Ltp", a.Ltp}, M{"Wid", a.Wid}, M{"Attr", a.Attr});
 }
-
-Json Entry(const TJwwEntNo& e, Texts&) {
-    return Json{{"yn", e.yn}, {"no", e.no}};
+void Value(JsonOut& o, const TJwwEntLine& e) {
+    Object(o, M{"att", e.att}, M{"CrvNo", e.CrvNo}, M{"x1", e.x1}, M{"y1", e.y1}, M{"x2", e.x2},
+           M{"y2", e.y2});
 }
-Json Entry(const TJwwEntLine& e, Texts&) {
-    return Line(e);
+void Value(JsonOut& o, const TJwwEntText& e) {
+    Object(o, M{"att", e.att}, M{"no", e.no}, M{"cc", e.cc}, M{"cn", e.cn}, M{"mw", e.mw},
+           M{"mh", e.mh}, M{"md", e.md}, M{"x1", e.x1}, M{"y1", e.y1}, M{"x2", e.x2}, M{"y2", e.y2},
+           M{"fo", e.fo}, M{"st", e.st});
 }
-Json Entry(const TJwwEntCircle& e, Texts&) {
-    return Json{{"att", Attr(e.att)}, {"cx", e.cx}, {"cy", e.cy}, {"cr", e.cr}};
+void Value(JsonOut& o, const TJwwEntNo& e) {
+    Object(o, M{"yn", e.yn}, M{"no", e.no});
 }
-Json Entry(const TJwwEntArc& e, Texts&) {
-    return Json{{"att", Attr(e.att)}, {"cx", e.cx}, {"cy", e.cy}, {"cr", e.cr},
-                {"sa", e.sa},         {"ea", e.ea}, {"he", e.he}, {"ka", e.ka}};
+void Value(JsonOut& o, const TJwwEntCircle& e) {
+    Object(o, M{"att", e.att}, M{"cx", e.cx}, M{"cy", e.cy}, M{"cr", e.cr});
 }
-Json Entry(const TJwwEntText& e, Texts& texts) {
-    return Text(e, texts);
+void Value(JsonOut& o, const TJwwEntArc& e) {
+    Object(o, M{"att", e.att}, M{"cx", e.cx}, M{"cy", e.cy}, M{"cr", e.cr}, M{"sa", e.sa},
+           M{"ea", e.ea}, M{"he", e.he}, M{"ka", e.ka});
 }
-Json Entry(const TJwwEntPnt& e, Texts&) {
-    return Json{{"att", Attr(e.att)}, {"px", e.px}, {"py", e.py}};
+void Value(JsonOut& o, const TJwwEntPnt& e) {
+    Object(o, M{"att", e.att}, M{"px", e.px}, M{"py", e.py});
 }
-Json Entry(const TJwwEntMark& e, Texts&) {
-    return Json{{"att", Attr(e.att)}, {"px", e.px},   {"py", e.py},
-                {"bai", e.bai},       {"ang", e.ang}, {"cod", e.cod}};
+void Value(JsonOut& o, const TJwwEntMark& e) {
+    Object(o, M{"att", e.att}, M{"px", e.px}, M{"py", e.py}, M{"bai", e.bai}, M{"ang", e.ang},
+           M{"cod", e.cod});
 }
-Json Entry(const TJwwEntDim& e, Texts& texts) {
-    return Json{{"att", Attr(e.att)}, {"lin", Line(e.lin)}, {"txt", Text(e.txt, texts)}};
+void Value(JsonOut& o, const TJwwEntDim& e) {
+    Object(o, M{"att", e.att}, M{"lin", e.lin}, M{"txt", e.txt});
 }
-Json Entry(const TJwwEntBlk& e, Texts& texts) {
-    return Json{{"att", Attr(e.att)}, {"px", e.px}, {"py", e.py}, {"nam", texts.Of(e.nam)}};
+void Value(JsonOut& o, const TJwwEntBlk& e) {
+    Object(o, M{"att", e.att}, M{"px", e.px}, M{"py", e.py}, M{"nam", e.nam});
 }
-Json Entry(const TJwwEntSld2& e, Texts&) {
-    return Json{{"att", Attr(e.att)}, {"Color", e.Color}, {"x1", e.x1},
-                {"y1", e.y1},         {"x2", e.x2},       {"y2", e.y2}};
+void Value(JsonOut& o, const TJwwEntSld2& e) {
+    Object(o, M{"att", e.att}, M{"Color", e.Color}, M{"x1", e.x1}, M{"y1", e.y1}, M{"x2", e.x2},
+           M{"y2", e.y2});
 }
-Json Entry(const TJwwEntSld3& e, Texts&) {
-    return Json{{"att", Attr(e.att)}, {"Color", e.Color}, {"x1", e.x1}, {"y1", e.y1},
-                {"x2", e.x2},         {"y2", e.y2},       {"x3", e.x3}, {"y3", e.y3}};
+void Value(JsonOut& o, const TJwwEntSld3& e) {
+    Object(o, M{"att", e.att}, M{"Color", e.Color}, M{"x1", e.x1}, M{"y1", e.y1}, M{"x2", e.x2},
+           M{"y2", e.y2}, M{"x3", e.x3}, M{"y3", e.y3});
 }
-Json Entry(const TJwwEntSld4& e, Texts&) {
-    return Json{{"att", Attr(e.att)}, {"Color", e.Color}, {"x1", e.x1}, {"y1", e.y1}, {"x2", e.x2},
-                {"y2", e.y2},         {"x3", e.x3},       {"y3", e.y3}, {"x4", e.x4}, {"y4", e.y4}};
+void Value(JsonOut& o, const TJwwEntSld4& e) {
+    Object(o, M{"att", e.att}, M{"Color", e.Color}, M{"x1", e.x1}, M{"y1", e.y1}, M{"x2", e.x2},
+           M{"y2", e.y2}, M{"x3", e.x3}, M{"y3", e.y3}, M{"x4", e.x4}, M{"y4", e.y4});
 }
-Json Entry(const TJwwEntSldC& e, Texts&) {
-    return Json{{"att", Attr(e.att)}, {"Color", e.Color}, {"cx", e.cx}, {"cy", e.cy}, {"cr", e.cr},
-                {"he", e.he},         {"ka", e.ka},       {"sa", e.sa}, {"da", e.da}, {"fl", e.fl}};
+void Value(JsonOut& o, const TJwwEntSldC& e) {
+    Object(o, M{"att", e.att}, M{"Color", e.Color}, M{"cx", e.cx}, M{"cy", e.cy}, M{"cr", e.cr},
+           M{"he", e.he}, M{"ka", e.ka}, M{"sa", e.sa}, M{"da", e.da}, M{"fl", e.fl});
 }
-Json Entry(const TJwwEntSldD& e, Texts&) {
-    return Json{{"att", Attr(e.att)}, {"Color", e.Color}, {"cx", e.cx}, {"cy", e.cy}, {"cr", e.cr},
-                {"he", e.he},         {"ka", e.ka},       {"sa", e.sa}, {"da", e.da}, {"ri", e.ri}};
+void Value(JsonOut& o, const TJwwEntSldD& e) {
+    Object(o, M{"att", e.att}, M{"Color", e.Color}, M{"cx", e.cx}, M{"cy", e.cy}, M{"cr", e.cr},
+           M{"he", e.he}, M{"ka", e.ka}, M{"sa", e.sa}, M{"da", e.da}, M{"ri", e.ri});
 }
-Json Entry(const TJwwIndPoint& e, Texts&) {
-    return Json{{"flg", e.flg}, {"x", e.x}, {"y", e.y}, {"sta", e.sta}};
+void Value(JsonOut& o, const TJwwIndPoint& e) {
+    Object(o, M{"flg", e.flg}, M{"x", e.x}, M{"y", e.y}, M{"sta", e.sta});
 }
-Json Entry(const TJwwMojisyu& e, Texts&) {
-    return Json{{"mw", e.mw}, {"mh", e.mh}, {"md", e.md}, {"mc", e.mc}};
+void Value(JsonOut& o, const TJwwMojisyu& e) {
+    Object(o, M{"mw", e.mw}, M{"mh", e.mh}, M{"md", e.md}, M{"mc", e.mc});
 }
-Json Entry(const TJwwPLine& e, Texts&) {
-    return Json{{"x1", e.x1}, {"y1", e.y1}, {"x2", e.x2}, {"y2", e.y2}};
-}
-Json Entry(const std::u16string& e, Texts& texts) {
-    return texts.Of(e);
-}
-Json Entry(int32_t e, Texts&) {
-    return e;
-}
-Json Entry(double e, Texts&) {
-    return e;
+void Value(JsonOut& o, const TJwwPLine& e) {
+    Object(o, M{"x1", e.x1}, M{"y1", e.y1}, M{"x2", e.x2}, M{"y2", e.y2});
 }
 
 // Writes the members of the object one per line, lists of numbers on one line and other lists
 // one entry per line.
 class Writer {
   public:
-    explicit Writer(std::ostream& out) : out_(out) { out_ << "{\n"; }
-    void Finish() { out_ << "\n}\n"; }
+    explicit Writer(std::ostream& out) : o_(out) { o_.Raw("{\n"); }
+    void Finish() {
+        o_.Raw("\n}\n");
+        o_.Flush();
+    }
 
     template <class T>
     void Member(const char* name, const T& value) {
         Key(name);
-        out_ << texts_.Written(Json(value).dump());
-    }
-    void Member(const char* name, const std::u16string& value) {
-        Key(name);
-        out_ << texts_.Written(Json(texts_.Of(value)).dump());
-    }
-    void Member(const char* name, const TJwwEntLine& value) {
-        Key(name);
-        out_ << texts_.Written(Line(value).dump());
+        Value(o_, value);
     }
     // The entries of a list or table before count (all of them when count is negative), or
     // those for which take holds.
@@ -181,17 +213,19 @@ class Writer {
             count < 0 ? list.size() : std::min(list.size(), static_cast<size_t>(count));
         constexpr bool kNumbers = std::is_arithmetic_v<std::decay_t<decltype(list[0])>>;
         const char* const next = kNumbers ? "," : ",\n";
-        out_ << '[';
+        o_.Raw("[");
         const char* separator = kNumbers ? "" : "\n";
         bool any = false;
         for (size_t i = 0; i < n; ++i) {
             if (take(list[i])) {
-                out_ << separator << texts_.Written(Entry(list[i], texts_).dump());
+                o_.Raw(separator);
+                Value(o_, list[i]);
+                o_.Next();
                 separator = next;
                 any = true;
             }
         }
-        out_ << (any && !kNumbers ? "\n]" : "]");
+        o_.Raw(any && !kNumbers ? "\n]" : "]");
     }
     template <class List>
     void Entries(const char* name, const List& list, int64_t count) {
@@ -200,12 +234,13 @@ class Writer {
 
   private:
     void Key(const char* name) {
-        out_ << (first_ ? "" : ",\n") << Json(name).dump() << ": ";
+        o_.Raw(first_ ? "\"" : ",\n\"");
+        o_.Raw(name);
+        o_.Raw("\": ");
         first_ = false;
     }
 
-    std::ostream& out_;
-    Texts texts_;
+    JsonOut o_;
     bool first_ = true;
 };
 

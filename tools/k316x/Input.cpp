@@ -3,15 +3,62 @@
 // line, and a break at the very end makes no extra line.
 #include "tools/k316x/Input.h"
 
-#include <iterator>
+#include <cerrno>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 
+#include "platform/Console.h"
 #include "platform/Files.h"
 #include "platform/TextCodec.h"
 
 namespace k316x {
 
-std::u16string LibraryPath(const std::string& utf8) {
-    return platform::Decode(utf8, platform::TextEncoding::Utf8);
+namespace {
+
+constexpr const char* kOutOfMemory = "out of memory";
+
+// Reads in to its end into bytes; the empty string when done, else the reason.
+std::string ReadAll(std::istream& in, std::string& bytes) {
+    constexpr std::streamsize kChunk = std::streamsize{1} << 20;
+    try {
+        std::string chunk(static_cast<size_t>(kChunk), '\0');
+        for (;;) {
+            errno = 0;
+            in.read(chunk.data(), kChunk);
+            bytes.append(chunk, 0, static_cast<size_t>(in.gcount()));
+            if (in.bad()) {
+                return errno != 0 ? std::generic_category().message(errno) : "read error";
+            }
+            if (in.eof()) {
+                return {};
+            }
+        }
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    std::string().swap(bytes);
+    return kOutOfMemory;
+}
+
+// Why the library could not read the file: the system's reason when the file cannot be read
+// now; a file that can be read but is no regular file is one the library refuses (a pipe or a
+// device might never end); else the library ran out of memory, its one other reason.
+std::string Unreadable(const std::u16string& name) {
+    if (const std::error_code error = platform::ReadError(name)) {
+        return error.message();
+    }
+    return platform::FileExists(name) ? kOutOfMemory : "not a regular file";
+}
+
+}  // namespace
+
+std::u16string LibraryPath(const std::string& argument) {
+    return platform::ArgumentPath(argument);
+}
+
+std::string InputName(const std::string& path) {
+    return path == "-" ? "standard input" : path;
 }
 
 std::optional<Drawing> ReadDrawing(const std::string& path, std::istream& in,
@@ -20,16 +67,22 @@ std::optional<Drawing> ReadDrawing(const std::string& path, std::istream& in,
     Drawing drawing;
     drawing.jg = std::make_unique<DazIvuve::TJGdata>();
     drawing.jg->SetReadObserver(observer);
+    const auto fail = [&](const std::string& reason) {
+        error = "cannot read " + InputName(path) + ": " + reason;
+        return std::nullopt;
+    };
     // The library tells whether the text was UTF-8; its lines and its mark are counted again
     // as the platform reads them, which is how the library cuts them.
     const auto count = [&drawing](std::u16string_view) { ++drawing.lines; };
     std::optional<platform::TextEncoding> encoding = platform::TextEncoding::Ansi;
     if (path == "-") {
         // Standard input is read whole; the library reads its bytes from memory.
-        const std::string bytes(std::istreambuf_iterator<char>(in), {});
-        if (in.bad() || !drawing.jg->OpenTempBytes(bytes)) {
-            error = "cannot read standard input";
-            return std::nullopt;
+        std::string bytes;
+        if (const std::string reason = ReadAll(in, bytes); !reason.empty()) {
+            return fail(reason);
+        }
+        if (!drawing.jg->OpenTempBytes(bytes)) {
+            return fail(kOutOfMemory);  // memory is the one thing a read from memory can lack
         }
         if (describeText) {
             encoding = platform::ReadTextLinesInMemory(bytes, count, [](const auto&) {});
@@ -37,16 +90,14 @@ std::optional<Drawing> ReadDrawing(const std::string& path, std::istream& in,
     } else {
         const std::u16string name = LibraryPath(path);
         if (!drawing.jg->OpenTempFile(name)) {
-            error = "cannot read " + path;
-            return std::nullopt;
+            return fail(Unreadable(name));
         }
         if (describeText) {
             encoding = platform::ReadTextLines(name, count);
         }
-    }
-    if (!encoding) {
-        error = "cannot read " + (path == "-" ? std::string("standard input") : path);
-        return std::nullopt;
+        if (!encoding) {
+            return fail(Unreadable(name));
+        }
     }
     drawing.jg->SetReadObserver(nullptr);
     drawing.encoding = *encoding;

@@ -23,7 +23,8 @@ struct Drawing {
 
 // Reads path ("-": standard input, read from in) into a new drawing, telling observer, when
 // there is one, what the read reports; describeText: also the encoding and the line count.
-// Nothing when it cannot be read; error then says why, in one line naming it.
+// Nothing when it cannot be read; error then says so in one line naming it, with the reason
+// ("cannot read plan.txt: No such file or directory").
 std::optional<Drawing> ReadDrawing(const std::string& path, std::istream& in,
                                    DazIvuve::TReadObserver* observer, bool describeText,
                                    std::string& error);
@@ -31,7 +32,10 @@ std::optional<Drawing> ReadDrawing(const std::string& path, std::istream& in,
 // "UTF-8 with mark", "UTF-16 LE with mark", "UTF-16 BE with mark", "ANSI code page, no mark".
 const char* EncodingName(platform::TextEncoding encoding);
 
-// The path as the library takes it: UTF-8 to UTF-16.
-std::u16string LibraryPath(const std::string& utf8);
+// The path as the library takes it, of a file named by an argument.
+std::u16string LibraryPath(const std::string& argument);
+
+// The name of path ("-": standard input) in messages.
+std::string InputName(const std::string& path);
 
 }  // namespace k316x

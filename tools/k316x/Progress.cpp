@@ -14,10 +14,14 @@ ProgressBar::ProgressBar(DazIvuve::TReadObserver* next, std::ostream* err)
     : next_(next), err_(err) {}
 
 ProgressBar::~ProgressBar() {
+    Clear();
+}
+
+void ProgressBar::Clear() {
     if (err_ != nullptr && shown_ >= 0) {
-        // The bar's line is cleared, so that what follows starts on a clean line.
         *err_ << '\r' << std::string(kBarWidth + 16, ' ') << '\r' << std::flush;
     }
+    shown_ = -1;
 }
 
 void ProgressBar::OnFinding(const DazIvuve::TReadFinding& finding) {

@@ -19,6 +19,9 @@ class ProgressBar : public DazIvuve::TReadObserver {
     ProgressBar(const ProgressBar&) = delete;
     ProgressBar& operator=(const ProgressBar&) = delete;
 
+    // Clears the bar's line, so that what follows starts on a clean line.
+    void Clear();
+
     void OnFinding(const DazIvuve::TReadFinding& finding) override;
     void OnProgress(uint64_t bytesRead, uint64_t fileBytes) override;
     bool WantsFindings() const override;
