@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -16,9 +17,11 @@
 #include "exchange/DazIvuve.h"
 #include "platform/TextCodec.h"
 #include "tests/support/JsonTexts.h"
+#include "tests/support/SvgChecks.h"
 #include "tests/support/TempDir.h"
 #include "tools/k316x/Commands.h"
 #include "tools/k316x/Dump.h"
+#include "tools/k316x/Svg.h"
 
 namespace {
 
@@ -640,6 +643,59 @@ TEST(K316xSvg, LeavesHiddenLayersOutUnlessAllAreAskedFor) {
     const fs::path file = dir.path() / "plan.svg";
     EXPECT_EQ(K316x({"svg", "floor-plan-cp932.txt", "-o", file.string()}).status, 0);
     EXPECT_EQ(k316test::ReadBytes(file), shown.out);
+}
+
+// Characters that XML does not take, in texts and names, are written as U+FFFD; the picture
+// stays well-formed.
+TEST(K316xSvg, WritesOnlyCharactersThatXmlTakes) {
+    DazIvuve::TJGdata jg;
+    const std::u16string bad =
+        std::u16string(u"a\uFFFE\uFFFF\x0001\uFDD0") + u'\xD800' + u"\U0001FFFE\tb<&>\"";
+    jg.LGrpName[0] = bad;
+    jg.LayName[0] = bad;
+    jg.A_Text(1, 0, 0, 1, 0, bad);
+    jg.A_Line(0, 0, 10, 10);
+    std::ostringstream out;
+    k316x::WriteSvg(out, jg, true);
+    EXPECT_EQ(k316test::SvgFault(out.str()), "") << out.str();
+    const std::string shown = "a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\tb&lt;&amp;&gt;&quot;";
+    EXPECT_NE(out.str().find("<title>" + shown + "</title>\n<g id=\"lg0-ly0\"><title>" + shown),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find(">" + shown + "</text>"), std::string::npos);
+}
+
+// Every number of the picture is finite for any finite drawing: one near the largest Double is
+// drawn at a smaller scale; a text whose size still overflows is left out, and the picture
+// says so.
+TEST(K316xSvg, WritesOnlyFiniteNumbers) {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    DazIvuve::TJGdata large;
+    large.A_Line(-kLargest, -kLargest, kLargest, kLargest);
+    large.A_Circle(kLargest / 2, 0, kLargest / 2);
+    large.A_Mjs(0, 1e308, 1e308, 0, 1, 0);
+    large.A_Text(0, 0, 0, 1, 0, u"large");
+    ASSERT_EQ(large.EntN, 3);
+    std::ostringstream out;
+    k316x::WriteSvg(out, large, true);
+    EXPECT_EQ(k316test::SvgFault(out.str()), "") << out.str();
+    EXPECT_NE(out.str().find("<line "), std::string::npos);
+    EXPECT_NE(out.str().find("<path "), std::string::npos);
+    EXPECT_NE(out.str().find(">large</text>"), std::string::npos);
+    EXPECT_EQ(out.str().find("<!--"), std::string::npos);
+
+    // Beside a line of 10, a text 100 times 1e308 high has no size in the picture.
+    DazIvuve::TJGdata small;
+    small.LGrpScale[0] = 100;
+    small.A_Line(0, 0, 10, 10);
+    small.A_Mjs(0, 1e308, 1e308, 0, 1, 0);
+    small.A_Text(0, 0, 0, 1, 0, u"huge");
+    std::ostringstream picture;
+    k316x::WriteSvg(picture, small, true);
+    EXPECT_EQ(k316test::SvgFault(picture.str()), "") << picture.str();
+    EXPECT_NE(picture.str().find("<line "), std::string::npos);
+    EXPECT_EQ(picture.str().find("huge"), std::string::npos);
+    EXPECT_NE(picture.str().find("<!-- 1 entity left out"), std::string::npos) << picture.str();
 }
 
 }  // namespace

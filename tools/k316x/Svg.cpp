@@ -3,10 +3,13 @@
 // group's scale.
 #include "tools/k316x/Svg.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,9 +38,33 @@ std::string Hex(int32_t rgb) {
     return text;
 }
 
+// A character that XML 1.0 does not take, or takes only to be refused by readers of text: a
+// control character but tab, LF and CR, a noncharacter (U+FDD0 to U+FDEF, and the last two of
+// each plane), a surrogate without its pair.
+bool Unwritable(char32_t c) {
+    return (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || (c >= 0xD800 && c <= 0xDFFF) ||
+           (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+}
+
+// A text as XML character data and attribute values take it: each character XML does not take
+// as U+FFFD, the markup characters as their references.
 std::string Escaped(std::u16string_view text) {
+    std::u16string taken;
+    taken.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            const char32_t pair = 0x10000 + ((char32_t{c} - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            taken +=
+                Unwritable(pair) ? std::u16string(1, u'\uFFFD') : std::u16string(text.substr(i, 2));
+            ++i;
+        } else {
+            taken += Unwritable(c) ? u'\uFFFD' : c;
+        }
+    }
     std::string out;
-    for (const char c : Utf8(text)) {
+    for (const char c : Utf8(taken)) {
         switch (c) {
             case '&':
                 out += "&amp;";
@@ -58,12 +85,42 @@ std::string Escaped(std::u16string_view text) {
     return out;
 }
 
+// The picture's coordinates: the drawing's, y negated, times a power of two that keeps the
+// view, and so every point and size drawn within it, well inside the range of a Double.
+// Worked out in the wider long double, in which the extent of any finite drawing is finite.
+struct View {
+    long double minX = 0, minY = 0, width = 1, height = 1;  // in the picture's units
+    long double scale = 1;
+    long double extent = 0;  // the larger side of the box, in the drawing's units
+
+    explicit View(const Box& box) {
+        const long double x1 = box.minX, x2 = box.maxX, y1 = box.minY, y2 = box.maxY;
+        extent = std::max(x2 - x1, y2 - y1);
+        const long double margin = std::max(extent * 0.02L, 1.0L);
+        const long double largest =
+            std::max({std::fabs(x1 - margin), std::fabs(x2 + margin), std::fabs(y1 - margin),
+                      std::fabs(y2 + margin), x2 - x1 + 2 * margin, y2 - y1 + 2 * margin});
+        // 2^996: room for a sum of a few such numbers, and for the sizes of what is drawn.
+        constexpr int kLargestExponent = 996;
+        if (std::ilogb(largest) > kLargestExponent) {
+            scale = std::ldexp(1.0L, kLargestExponent - std::ilogb(largest));
+        }
+        minX = (x1 - margin) * scale;
+        minY = (-y2 - margin) * scale;
+        width = (x2 - x1 + 2 * margin) * scale;
+        height = (y2 - y1 + 2 * margin) * scale;
+    }
+};
+
+// Draws the entities one at a time; an entity with a number that is not finite in the picture
+// (a size or a point beyond the largest Double) is left out and counted.
 class Picture {
   public:
-    Picture(std::ostream& out, const TJGdata& jg, const Box& box) : out_(out), jg_(jg) {
-        thin_ = std::max(box.maxX - box.minX, box.maxY - box.minY) / 1000.0;
-        if (!(thin_ > 0.0)) {
-            thin_ = 1.0;
+    Picture(std::ostream& out, const TJGdata& jg, const View& view)
+        : target_(out), jg_(jg), scale_(view.scale) {
+        thin_ = view.extent / 1000.0L;
+        if (!(thin_ > 0.0L)) {
+            thin_ = 1.0L;
         }
         // The host's colours, as the library gives their RGB values.
         for (int32_t col = 0; col <= 116; ++col) {
@@ -74,7 +131,17 @@ class Picture {
 
     void Entity(int32_t k) {
         VisitEntity(jg_, k, [this](const auto& e) { Draw(e); });
+        if (finite_) {
+            target_ << out_.view();
+        } else {
+            ++skipped_;
+        }
+        out_.str({});
+        finite_ = true;
     }
+
+    // The entities left out.
+    int64_t skipped() const { return skipped_; }
 
   private:
     void Draw(const TJwwEntLine& l) { Line(l.att, l.x1, l.y1, l.x2, l.y2); }
@@ -118,10 +185,10 @@ class Picture {
 
     // Writes the stroke of a line of the attributes: colour, width, dashes.
     void Stroke(const TJwwEntAttr& att) {
-        const double width = thin_ * std::clamp(att.Wid, 1, 10);
-        out_ << " stroke=\"" << Colour(att.Col) << "\" stroke-width=\"" << N(width) << "\"";
+        const long double width = thin_ * std::clamp(att.Wid, 1, 10);
+        out_ << " stroke=\"" << Colour(att.Col) << "\" stroke-width=\"" << L(width) << "\"";
         int32_t pattern = att.Ltp;
-        double scale = width;
+        long double scale = width;
         if (pattern >= 31 && pattern <= 39) {
             pattern -= 30;
             scale *= 2;
@@ -131,7 +198,7 @@ class Picture {
             const char* separator = "";
             for (const char* p = kDashes[static_cast<size_t>(pattern)]; *p != '\0';) {
                 char* end = nullptr;
-                out_ << separator << N(std::strtod(p, &end) * scale);
+                out_ << separator << L(std::strtod(p, &end) * scale);
                 separator = " ";
                 p = end;
             }
@@ -139,12 +206,20 @@ class Picture {
         }
     }
 
-    // A number of the picture: the drawing's own, shortest form.
-    static std::string N(double v) { return Number(v); }
-    static std::string Y(double y) { return Number(-y); }
+    // A number of the picture in the drawing's own, shortest form: an angle or a factor as it
+    // is, a length or a coordinate scaled.
+    std::string N(long double v) {
+        if (!(std::fabs(v) <= std::numeric_limits<double>::max())) {
+            finite_ = false;
+            return "0";
+        }
+        return Number(static_cast<double>(v));
+    }
+    std::string L(long double v) { return N(v * scale_); }
+    std::string Y(long double y) { return L(-y); }
 
     void Line(const TJwwEntAttr& att, double x1, double y1, double x2, double y2) {
-        out_ << "<line x1=\"" << N(x1) << "\" y1=\"" << Y(y1) << "\" x2=\"" << N(x2) << "\" y2=\""
+        out_ << "<line x1=\"" << L(x1) << "\" y1=\"" << Y(y1) << "\" x2=\"" << L(x2) << "\" y2=\""
              << Y(y2) << "\"";
         Stroke(att);
         out_ << "/>\n";
@@ -153,7 +228,7 @@ class Picture {
     // Writes the point of the ellipse at the angle t.
     void At(double cx, double cy, double r, double he, double ka, double t) {
         const Point p = EllipsePoint(cx, cy, r, he, ka, t);
-        out_ << N(p.x) << ' ' << Y(p.y);
+        out_ << L(p.x) << ' ' << Y(p.y);
     }
 
     // Writes the arcs of an ellipse from the angle from, sweeping sweep degrees
@@ -163,8 +238,8 @@ class Picture {
     void Arcs(double cx, double cy, double r, double he, double ka, double from, double sweep) {
         const char* direction = sweep < 0 ? " 1 " : " 0 ";
         const auto arc = [&](bool large, double to) {
-            out_ << " A" << N(std::fabs(r)) << ' ' << N(std::fabs(r * he)) << ' ' << N(-ka) << ' '
-                 << (large ? '1' : '0') << direction;
+            out_ << " A" << L(std::fabs(r)) << ' ' << L(std::fabs(static_cast<long double>(r) * he))
+                 << ' ' << N(-ka) << ' ' << (large ? '1' : '0') << direction;
             At(cx, cy, r, he, ka, to);
         };
         if (std::fabs(sweep) >= 360.0) {
@@ -190,12 +265,12 @@ class Picture {
         const std::string fill = SolidColour(att, rgb);
         out_ << "<polygon points=\"";
         for (int i = 0; i < n; ++i) {
-            out_ << (i > 0 ? " " : "") << N(corners[static_cast<size_t>(i)].x) << ","
+            out_ << (i > 0 ? " " : "") << L(corners[static_cast<size_t>(i)].x) << ","
                  << Y(corners[static_cast<size_t>(i)].y);
         }
         // A solid of two corners is a band along them.
         out_ << "\" fill=\"" << fill << "\" stroke=\"" << fill << "\" stroke-width=\""
-             << N(thin_ * (n == 2 ? 4 : 1)) << "\"/>\n";
+             << L(thin_ * (n == 2 ? 4 : 1)) << "\"/>\n";
     }
 
     // A filled sector of an ellipse from sa sweeping da degrees (a whole turn when da is 0),
@@ -212,7 +287,7 @@ class Picture {
             At(cx, cy, ri, he, ka, sa + sweep);
             Arcs(cx, cy, ri, he, ka, sa + sweep, -sweep);
         } else if (!whole) {
-            out_ << " L" << N(cx) << ' ' << Y(cy);
+            out_ << " L" << L(cx) << ' ' << Y(cy);
         }
         out_ << " Z\" fill=\"" << SolidColour(att, rgb) << "\" fill-rule=\"evenodd\"/>\n";
     }
@@ -221,12 +296,13 @@ class Picture {
         return att.LGrp >= 0 && att.LGrp <= 15 ? jg_.LGrpScale[static_cast<size_t>(att.LGrp)] : 1.0;
     }
 
-    void Label(const TJwwEntAttr& att, int32_t col, double x, double y, double height, double angle,
-               std::u16string_view text) {
-        out_ << "<text x=\"" << N(x) << "\" y=\"" << Y(y) << "\" font-size=\""
-             << N(height * Scale(att)) << "\" fill=\"" << Colour(col) << "\"";
+    void Label(const TJwwEntAttr& att, int32_t col, long double x, long double y, double height,
+               double angle, std::u16string_view text) {
+        out_ << "<text x=\"" << L(x) << "\" y=\"" << Y(y) << "\" font-size=\""
+             << L(static_cast<long double>(height) * Scale(att)) << "\" fill=\"" << Colour(col)
+             << "\"";
         if (angle != 0.0) {
-            out_ << " transform=\"rotate(" << N(-angle) << " " << N(x) << " " << Y(y) << ")\"";
+            out_ << " transform=\"rotate(" << N(-angle) << " " << L(x) << " " << Y(y) << ")\"";
         }
         out_ << ">" << Escaped(text) << "</text>\n";
     }
@@ -237,14 +313,14 @@ class Picture {
     }
 
     void Dot(const TJwwEntAttr& att, double x, double y) {
-        out_ << "<circle cx=\"" << N(x) << "\" cy=\"" << Y(y) << "\" r=\"" << N(thin_ * 2)
+        out_ << "<circle cx=\"" << L(x) << "\" cy=\"" << Y(y) << "\" r=\"" << L(thin_ * 2)
              << "\" fill=\"" << Colour(att.Col) << "\"/>\n";
     }
 
     void Mark(const TJwwEntMark& m) {
-        const double s = thin_ * 4 * (m.bai > 0.0 ? m.bai : 1.0);
-        out_ << "<path d=\"M" << N(m.px - s) << " " << Y(m.py) << " L" << N(m.px + s) << " "
-             << Y(m.py) << " M" << N(m.px) << " " << Y(m.py - s) << " L" << N(m.px) << " "
+        const long double s = thin_ * 4 * (m.bai > 0.0 ? m.bai : 1.0);
+        out_ << "<path d=\"M" << L(m.px - s) << " " << Y(m.py) << " L" << L(m.px + s) << " "
+             << Y(m.py) << " M" << L(m.px) << " " << Y(m.py - s) << " L" << L(m.px) << " "
              << Y(m.py + s) << "\"";
         Stroke(m.att);
         out_ << "/>\n";
@@ -252,19 +328,23 @@ class Picture {
 
     // A block insertion: a small square at its point, and its name.
     void Block(const TJwwEntBlk& b) {
-        const double s = thin_ * 4;
-        out_ << "<rect x=\"" << N(b.px - s) << "\" y=\"" << Y(b.py + s) << "\" width=\"" << N(2 * s)
-             << "\" height=\"" << N(2 * s) << "\"";
+        const long double s = thin_ * 4;
+        out_ << "<rect x=\"" << L(b.px - s) << "\" y=\"" << Y(b.py + s) << "\" width=\"" << L(2 * s)
+             << "\" height=\"" << L(2 * s) << "\"";
         Stroke(b.att);
         out_ << "/>\n";
         Label(b.att, b.att.Col, b.px + 2 * s, b.py + s, 2.5, 0.0, b.nam);
     }
 
-    std::ostream& out_;
+    std::ostream& target_;
+    std::ostringstream out_;  // the entity being drawn
+    bool finite_ = true;      // whether every number of the entity so far was
+    int64_t skipped_ = 0;
     const TJGdata& jg_;
+    long double scale_;
     TJGdata palette_;
     std::array<int32_t, 117> colours_{};
-    double thin_ = 1.0;  // the width of the thinnest line
+    long double thin_ = 1.0L;  // the width of the thinnest line, in the drawing's units
 };
 
 bool AnyStated(const std::vector<int32_t>& states) {
@@ -313,19 +393,18 @@ void WriteSvg(std::ostream& out, const TJGdata& jg, bool allLayers) {
         box.Add(0, 0);
         box.Add(1, 1);
     }
-    const double margin = std::max(std::max(box.maxX - box.minX, box.maxY - box.minY) * 0.02, 1.0);
-    const double w = box.maxX - box.minX + 2 * margin;
-    const double h = box.maxY - box.minY + 2 * margin;
-    const double pixels = kPictureSize / std::max(w, h);
+    const View view(box);
+    const long double pixels = kPictureSize / std::max(view.width, view.height);
+    const auto v = [](long double v) { return Number(static_cast<double>(v)); };
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Number(std::round(w * pixels))
-        << "\" height=\"" << Number(std::round(h * pixels)) << "\" viewBox=\""
-        << Number(box.minX - margin) << " " << Number(-box.maxY - margin) << " " << Number(w) << " "
-        << Number(h) << "\">\n"
-        << "<rect x=\"" << Number(box.minX - margin) << "\" y=\"" << Number(-box.maxY - margin)
-        << "\" width=\"" << Number(w) << "\" height=\"" << Number(h) << "\" fill=\"#ffffff\"/>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
+        << v(std::round(view.width * pixels)) << "\" height=\""
+        << v(std::round(view.height * pixels)) << "\" viewBox=\"" << v(view.minX) << " "
+        << v(view.minY) << " " << v(view.width) << " " << v(view.height) << "\">\n"
+        << "<rect x=\"" << v(view.minX) << "\" y=\"" << v(view.minY) << "\" width=\""
+        << v(view.width) << "\" height=\"" << v(view.height) << "\" fill=\"#ffffff\"/>\n"
         << "<g fill=\"none\" stroke-linecap=\"round\" font-family=\"sans-serif\">\n";
-    Picture picture(out, jg, box);
+    Picture picture(out, jg, view);
     for (size_t g = 0; g < 16; ++g) {
         bool any = false;
         for (size_t l = 0; l < 16; ++l) {
@@ -350,7 +429,12 @@ void WriteSvg(std::ostream& out, const TJGdata& jg, bool allLayers) {
         }
         out << "</g>\n";
     }
-    out << "</g>\n</svg>\n";
+    out << "</g>\n";
+    if (picture.skipped() > 0) {
+        out << "<!-- " << picture.skipped() << (picture.skipped() == 1 ? " entity" : " entities")
+            << " left out: a point or size beyond the largest number of the picture -->\n";
+    }
+    out << "</svg>\n";
 }
 
 }  // namespace k316x
