@@ -58,15 +58,13 @@ void FindingList::OnFinding(const DazIvuve::TReadFinding& finding) {
     if (!keep_) {
         return;
     }
-    findings.push_back({finding.line, std::string(DazIvuve::ReadReasonText(finding.reason)),
-                        std::u16string(finding.keyword), finding.field,
-                        std::string(finding.detail)});
+    findings.push_back({finding.line, finding.reason, std::u16string(finding.keyword),
+                        finding.field, std::string(finding.detail)});
 }
 
 void CheckAnswer(const std::u16string& path, std::vector<Finding>& findings) {
     std::erase_if(findings, [](const Finding& f) {
-        return f.reason == DazIvuve::ReadReasonText(DazIvuve::TReadReason::UnknownKeyword) &&
-               IsAnswerComment(f.keyword);
+        return f.reason == DazIvuve::TReadReason::UnknownKeyword && IsAnswerComment(f.keyword);
     });
     std::vector<Finding> host;
     int64_t number = 0;
@@ -79,7 +77,7 @@ void CheckAnswer(const std::u16string& path, std::vector<Finding>& findings) {
         }
         const std::u16string_view record = HostRecord(splitter.fields()[0]);
         if (!record.empty()) {
-            host.push_back({number, std::string(kHostRecord), std::u16string(record), -1, {}});
+            host.push_back({number, std::nullopt, std::u16string(record), -1, {}});
         }
     });
     std::vector<Finding> merged;
@@ -91,9 +89,11 @@ void CheckAnswer(const std::u16string& path, std::vector<Finding>& findings) {
 }
 
 int WriteAudit(std::ostream& out, const std::vector<Finding>& findings, int64_t lines) {
-    std::map<std::string, int64_t> byReason;
+    std::map<std::string_view, int64_t> byReason;
     for (const Finding& f : findings) {
-        out << f.line << ": " << Shown(f.keyword) << ": " << f.reason;
+        const std::string_view reason =
+            f.reason ? DazIvuve::ReadReasonText(*f.reason) : kHostRecord;
+        out << f.line << ": " << Shown(f.keyword) << ": " << reason;
         if (f.field >= 0) {
             out << " (field " << f.field << ")";
         }
@@ -101,7 +101,7 @@ int WriteAudit(std::ostream& out, const std::vector<Finding>& findings, int64_t 
             out << ": " << f.detail;
         }
         out << '\n';
-        ++byReason[f.reason];
+        ++byReason[reason];
     }
     if (!findings.empty()) {
         out << '\n';

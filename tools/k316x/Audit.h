@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@ namespace k316x {
 // A finding kept after its read: the keyword copied.
 struct Finding {
     int64_t line = 0;
-    std::string reason;  // the library's reason text, or the answer check's
+    // The library's reason; none for the answer check's: a record of the host's own file.
+    std::optional<DazIvuve::TReadReason> reason;
     std::u16string keyword;
     int32_t field = -1;
     std::string detail;  // the library's detail: what was found and what the record takes
