@@ -113,6 +113,40 @@ std::optional<DWORD> TargetAttributes(const std::wstring& path, std::optional<DW
     return info.dwFileAttributes;
 }
 
+// The error of a Win32 error code: the portable condition where there is one, so that a reason
+// reads as on other systems ("No such file or directory"), else the system's own code.
+std::error_code SystemError(DWORD code) {
+    switch (code) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_BAD_NETPATH:
+            return std::make_error_code(std::errc::no_such_file_or_directory);
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+        case ERROR_WRITE_PROTECT:
+            return std::make_error_code(std::errc::permission_denied);
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return std::make_error_code(std::errc::no_space_on_device);
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_PATHNAME:
+            return std::make_error_code(std::errc::invalid_argument);
+        case ERROR_FILENAME_EXCED_RANGE:
+            return std::make_error_code(std::errc::filename_too_long);
+        case ERROR_NOT_ENOUGH_MEMORY:
+        case ERROR_OUTOFMEMORY:
+            return std::make_error_code(std::errc::not_enough_memory);
+        case ERROR_OPERATION_ABORTED:
+            return std::make_error_code(std::errc::interrupted);
+        case ERROR_IO_DEVICE:
+            return std::make_error_code(std::errc::io_error);
+        default:
+            return std::error_code(static_cast<int>(code), std::system_category());
+    }
+}
+
 // Keeps the last error through the calls that tidy up after a failure, so that the caller
 // hears the failure's own reason.
 class KeptError {
@@ -249,7 +283,13 @@ std::error_code ReadError(const std::u16string& path) {
     char byte;
     DWORD read = 0;
     if (!file.ok() || !sys::ReadBytes(file.get(), &byte, 1, &read)) {
-        return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+        // Windows refuses to open a folder as a file with "access denied".
+        const DWORD code = GetLastError();
+        const auto attributes = TargetAttributes(*name, OwnAttributes(*name));
+        if (attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            return std::make_error_code(std::errc::is_a_directory);
+        }
+        return SystemError(code);
     }
     return {};
 }
@@ -337,8 +377,7 @@ bool ReplaceFileWith(const std::u16string& path, const BlockMaker& blocks, std::
                (plainFile && OverwriteInPlace(*target, blocks));
     };
     const bool replaced = replace();
-    error = replaced ? std::error_code()
-                     : std::error_code(static_cast<int>(GetLastError()), std::system_category());
+    error = replaced ? std::error_code() : SystemError(GetLastError());
     return replaced;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Console.h"
 #include "platform/Files.h"
 #include "platform/TextCodec.h"
+#include "tools/k316x/Text.h"
 
 namespace k316x {
 
@@ -28,7 +29,8 @@ std::string ReadAll(std::istream& in, std::string& bytes) {
             in.read(chunk.data(), kChunk);
             bytes.append(chunk, 0, static_cast<size_t>(in.gcount()));
             if (in.bad()) {
-                return errno != 0 ? std::generic_category().message(errno) : "read error";
+                return errno != 0 ? ReasonText(std::error_code(errno, std::generic_category()))
+                                  : "read error";
             }
             if (in.eof()) {
                 return {};
@@ -46,7 +48,7 @@ std::string ReadAll(std::istream& in, std::string& bytes) {
 // device might never end); else the library ran out of memory, its one other reason.
 std::string Unreadable(const std::u16string& name) {
     if (const std::error_code error = platform::ReadError(name)) {
-        return error.message();
+        return ReasonText(error);
     }
     return platform::FileExists(name) ? kOutOfMemory : "not a regular file";
 }

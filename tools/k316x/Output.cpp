@@ -8,6 +8,7 @@
 
 #include "platform/Console.h"
 #include "platform/Files.h"
+#include "tools/k316x/Text.h"
 
 namespace k316x {
 
@@ -55,7 +56,7 @@ class BlockBuffer : public std::streambuf {
 };
 
 std::string Reason(std::error_code error) {
-    return error ? ": " + error.message() : std::string();
+    return error ? ": " + ReasonText(error) : std::string();
 }
 
 // Runs write onto a stream of blocks for write; false when it stopped short. A writer that runs
