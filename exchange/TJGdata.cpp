@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "exchange/CommandLine.h"
+#include "exchange/EntityKinds.h"
 #include "exchange/EntityStore.h"
 
 namespace DazIvuve {
@@ -67,40 +68,14 @@ void TJGdata::DataInit() try {
 
     EntN = 0;
     Release(EntNo);
-    EntLineN = 0;
-    Release(EntLine);
+    ForEachKind([this](auto kind) {
+        decltype(kind)::Counter(*this) = 0;
+        Release(decltype(kind)::List(*this));
+    });
     EntSunLine = TJwwEntLine{};
     EntSunLine.att.Col = 1;
     EntSunLine.att.Ltp = 1;
     EntSunLine.x2 = 1.0;
-    EntCircN = 0;
-    Release(EntCirc);
-    EntArcN = 0;
-    Release(EntArc);
-    EntTextN = 0;
-    Release(EntText);
-    EntPntN = 0;
-    Release(EntPnt);
-    EntMarkN = 0;
-    Release(EntMark);
-    EntDimN = 0;
-    Release(EntDim);
-    EntBlkN = 0;
-    Release(EntBlk);
-    EntSld2N = 0;
-    Release(EntSld2);
-    EntSld3N = 0;
-    Release(EntSld3);
-    EntSld4N = 0;
-    Release(EntSld4);
-    EntSldCN = 0;
-    Release(EntSldC);
-    EntSldEN = 0;
-    Release(EntSldE);
-    EntSldON = 0;
-    Release(EntSldO);
-    EntSldGN = 0;
-    Release(EntSldG);
     t_MemN = 0;
     Release(t_Mem);
     t_PLineN = 0;
@@ -125,21 +100,7 @@ void TJGdata::DataFree() {
     Release(LayName);
     Release(IPoints);
     Release(EntNo);
-    Release(EntLine);
-    Release(EntCirc);
-    Release(EntArc);
-    Release(EntText);
-    Release(EntPnt);
-    Release(EntMark);
-    Release(EntDim);
-    Release(EntBlk);
-    Release(EntSld2);
-    Release(EntSld3);
-    Release(EntSld4);
-    Release(EntSldC);
-    Release(EntSldE);
-    Release(EntSldO);
-    Release(EntSldG);
+    ForEachKind([this](auto kind) { Release(decltype(kind)::List(*this)); });
     Release(t_Mem);
     Release(t_PLine);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "exchange/DazIvuve.h"
+#include "exchange/EntityKinds.h"
 #include "exchange/EntityStore.h"
 #include "exchange/LineSplitter.h"
 #include "exchange/ReadPipeline.h"
@@ -35,21 +36,10 @@ void ReserveForRest(TJGdata& jg, const platform::ReadProgress& progress) {
     const double perCounted =
         static_cast<double>(progress.fileBytes) / static_cast<double>(progress.bytesRead);
     ReserveAhead(jg.EntNo, jg.EntN, perCounted);
-    ReserveAhead(jg.EntLine, jg.EntLineN, perCounted);
-    ReserveAhead(jg.EntCirc, jg.EntCircN, perCounted);
-    ReserveAhead(jg.EntArc, jg.EntArcN, perCounted);
-    ReserveAhead(jg.EntText, jg.EntTextN, perCounted);
-    ReserveAhead(jg.EntPnt, jg.EntPntN, perCounted);
-    ReserveAhead(jg.EntMark, jg.EntMarkN, perCounted);
-    ReserveAhead(jg.EntDim, jg.EntDimN, perCounted);
-    ReserveAhead(jg.EntBlk, jg.EntBlkN, perCounted);
-    ReserveAhead(jg.EntSld2, jg.EntSld2N, perCounted);
-    ReserveAhead(jg.EntSld3, jg.EntSld3N, perCounted);
-    ReserveAhead(jg.EntSld4, jg.EntSld4N, perCounted);
-    ReserveAhead(jg.EntSldC, jg.EntSldCN, perCounted);
-    ReserveAhead(jg.EntSldE, jg.EntSldEN, perCounted);
-    ReserveAhead(jg.EntSldO, jg.EntSldON, perCounted);
-    ReserveAhead(jg.EntSldG, jg.EntSldGN, perCounted);
+    ForEachKind([&](auto kind) {
+        using K = decltype(kind);
+        ReserveAhead(K::List(jg), K::Counter(jg), perCounted);
+    });
 }
 
 // Reads the lines of source into jg, adding to its present state; MojiCode tells whether they
