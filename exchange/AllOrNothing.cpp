@@ -8,7 +8,7 @@ namespace DazIvuve {
 
 AllOrNothing::AllOrNothing(TJGdata& jg)
     : jg_(jg),
-      tracking_(TrackingOf(jg)),
+      working_(static_cast<const TJGworking&>(jg)),
       passedOn_(jg.passOnMemoryFailure_),
       lines_(jg.t_MemN),
       length_(jg.t_Mem.size()),
@@ -38,54 +38,8 @@ AllOrNothing::~AllOrNothing() {
         mem.shrink_to_fit();
     }
     jg_.t_MemN = lines_;
-    Restore(jg_, tracking_);
-}
-
-AllOrNothing::Tracking AllOrNothing::TrackingOf(const TJGdata& jg) {
-    return {{jg.w_FlgLGrp, jg.w_FlgLay, jg.w_FlgCol, jg.w_FlgLtp, jg.w_FlgWid, jg.w_FlgMjs,
-             jg.w_FlgMbs, jg.w_FlgFont, jg.w_FlgPCol, jg.w_FlgSCol},
-            jg.w_LGrp,
-            jg.w_Lay,
-            jg.w_Col,
-            jg.w_Ltp,
-            jg.w_Wid,
-            jg.w_Mjs,
-            jg.w_MjsW,
-            jg.w_MjsH,
-            jg.w_MjsD,
-            jg.w_MjsC,
-            jg.w_Mbs,
-            jg.w_Font,
-            jg.w_PtCol,
-            jg.w_SlCol};
-}
-
-void AllOrNothing::Restore(TJGdata& jg, Tracking& t) {
-    jg.w_FlgLGrp = t.flags[0];
-    jg.w_FlgLay = t.flags[1];
-    jg.w_FlgCol = t.flags[2];
-    jg.w_FlgLtp = t.flags[3];
-    jg.w_FlgWid = t.flags[4];
-    jg.w_FlgMjs = t.flags[5];
-    jg.w_FlgMbs = t.flags[6];
-    jg.w_FlgFont = t.flags[7];
-    jg.w_FlgPCol = t.flags[8];
-    jg.w_FlgSCol = t.flags[9];
-    jg.w_LGrp = t.lgrp;
-    jg.w_Lay = t.lay;
-    jg.w_Col = t.col;
-    jg.w_Ltp = t.ltp;
-    jg.w_Wid = t.wid;
-    jg.w_Mjs = t.mjs;
-    jg.w_MjsW = t.mjsW;
-    jg.w_MjsH = t.mjsH;
-    jg.w_MjsD = t.mjsD;
-    jg.w_MjsC = t.mjsC;
-    jg.w_Mbs = t.mbs;
-    // Swapped, not copied: nothing here may need memory.
-    jg.w_Font.swap(t.font);
-    jg.w_PtCol = t.ptCol;
-    jg.w_SlCol = t.slCol;
+    // Moved, not copied: nothing here may need memory.
+    static_cast<TJGworking&>(jg_) = std::move(working_);
 }
 
 }  // namespace DazIvuve

@@ -3,10 +3,8 @@
 // inside an entity, a polyline or a dimension would make the host read what follows as its rest.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "exchange/DazIvuve.h"
 
@@ -15,8 +13,8 @@ namespace DazIvuve {
 // Lives for one such run. The commands called meanwhile pass a memory failure on to the run;
 // unless Done is called, the end of the run takes back every line written since it began and
 // gives the attribute commands back what they remembered then, so that a later call writes
-// what the failed one would have written. Making one copies the font: it may raise
-// std::bad_alloc, before anything has changed.
+// what the failed one would have written. Making one copies the working state, its font
+// included: it may raise std::bad_alloc, before anything has changed.
 class AllOrNothing {
   public:
     explicit AllOrNothing(TJGdata& jg);
@@ -29,20 +27,10 @@ class AllOrNothing {
     void Done() { done_ = true; }
 
   private:
-    // What the attribute commands remember: the last-written values and the must-write flags.
-    struct Tracking {
-        std::array<bool, 10> flags;
-        int32_t lgrp, lay, col, ltp, wid, mjs;
-        double mjsW, mjsH, mjsD;
-        int32_t mjsC, mbs;
-        std::u16string font;
-        int32_t ptCol, slCol;
-    };
-    static Tracking TrackingOf(const TJGdata& jg);
-    static void Restore(TJGdata& jg, Tracking& t);
-
     TJGdata& jg_;
-    Tracking tracking_;
+    // The working state: what the attribute commands remember (the last-written values and
+    // the must-write flags) and the rest of it, which a run leaves as it found it.
+    TJGworking working_;
     const bool passedOn_;    // whether failures were passed on before the run
     const int32_t lines_;    // t_MemN before the run
     const size_t length_;    // and the length of t_Mem

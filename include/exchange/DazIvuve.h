@@ -211,7 +211,9 @@ enum class TReadThreads : int32_t {
 
 struct RecordReader;
 
-class TJGdata {
+// The working state of TJGdata, its w_ fields, held together so that it can be saved and
+// restored whole. TJGdata keeps it private.
+struct TJGworking {
     // Must-write flags of the ten attribute commands. While the file is read the first six
     // mean that no record of their kind has been read yet.
     bool w_FlgLGrp{}, w_FlgLay{}, w_FlgCol{}, w_FlgLtp{}, w_FlgWid{};
@@ -237,7 +239,9 @@ class TJGdata {
     bool w_DimFl{};
     int32_t w_PtCol{};
     int32_t w_SlCol{};
+};
 
+class TJGdata : private TJGworking {
   public:
     bool MojiCode{};  // the exchange file was UTF-8; the answer is then written as UTF-8
     double Jikukaku{};
