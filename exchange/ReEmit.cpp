@@ -3,6 +3,8 @@
 
 #include "exchange/AllOrNothing.h"
 #include "exchange/DazIvuve.h"
+#include "exchange/EntityKinds.h"
+#include "exchange/Overloaded.h"
 #include "exchange/ReEmitRules.h"
 #include "helpers/MyFunc.h"
 
@@ -10,53 +12,25 @@ namespace DazIvuve {
 
 void TJGdata::S_EntKind(int32_t yn, int32_t idx, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
                         int32_t a5, int32_t a6, int32_t a7, int32_t a8) {
-    switch (yn) {
-        case kLine:
-            S_EntLine(idx, a1, a2, a3, a4, a5);
-            break;
-        case kCircle:
-            S_EntCirc(idx, a1, a2, a3, a4, a5);
-            break;
-        case kArc:
-            S_EntArc(idx, a1, a2, a3, a4, a5);
-            break;
-        case kText:
-            S_EntText(idx, a1, a2, a6, a7);
-            break;
-        case kPoint:
-            S_EntPnt(idx, a1, a2, a3, a5);
-            break;
-        case kMark:
-            S_EntMark(idx, a1, a2, a3, a5);
-            break;
-        case kDim:
-            S_EntDim(idx, a1, a2, a3, a4, a5, a6, a7);
-            break;
-        case kSolid2:
-            S_EntSld2(idx, a1, a2, a3, a8, a5);
-            break;
-        case kSolid3:
-            S_EntSld3(idx, a1, a2, a3, a8);
-            break;
-        case kSolid4:
-            S_EntSld4(idx, a1, a2, a3, a8);
-            break;
-        case kSolidC:
-            S_EntSldC(idx, a1, a2, a3, a8);
-            break;
-        case kSolidE:
-            S_EntSldE(idx, a1, a2, a3, a8, a5);
-            break;
-        case kSolidO:
-            S_EntSldO(idx, a1, a2, a3, a8);
-            break;
-        case kSolidG:
-            S_EntSldG(idx, a1, a2, a3, a8);
-            break;
-        default:
-            // Block insertions have no command in the answer.
-            break;
-    }
+    // One case per row of the kind table: a kind without its case does not compile.
+    WithKind(yn, Overloaded{
+                     [&](TKindLine) { S_EntLine(idx, a1, a2, a3, a4, a5); },
+                     [&](TKindCircle) { S_EntCirc(idx, a1, a2, a3, a4, a5); },
+                     [&](TKindArc) { S_EntArc(idx, a1, a2, a3, a4, a5); },
+                     [&](TKindText) { S_EntText(idx, a1, a2, a6, a7); },
+                     [&](TKindPoint) { S_EntPnt(idx, a1, a2, a3, a5); },
+                     [&](TKindMark) { S_EntMark(idx, a1, a2, a3, a5); },
+                     [&](TKindDim) { S_EntDim(idx, a1, a2, a3, a4, a5, a6, a7); },
+                     // Block insertions have no command in the answer.
+                     [&](TKindBlock) {},
+                     [&](TKindSolid2) { S_EntSld2(idx, a1, a2, a3, a8, a5); },
+                     [&](TKindSolid3) { S_EntSld3(idx, a1, a2, a3, a8); },
+                     [&](TKindSolid4) { S_EntSld4(idx, a1, a2, a3, a8); },
+                     [&](TKindSolidC) { S_EntSldC(idx, a1, a2, a3, a8); },
+                     [&](TKindSolidE) { S_EntSldE(idx, a1, a2, a3, a8, a5); },
+                     [&](TKindSolidO) { S_EntSldO(idx, a1, a2, a3, a8); },
+                     [&](TKindSolidG) { S_EntSldG(idx, a1, a2, a3, a8); },
+                 });
 }
 
 void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
@@ -65,7 +39,7 @@ void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a
     if (Zusun) {
         SendMem(u"bz");
     }
-    const int32_t n = OrderLength(EntN, EntNo);
+    const int32_t n = OrderLength(*this);
     ReserveAnswer(*this, n);
     for (int32_t i = 0; i < n; ++i) {
         // The key is read every hundred entities: often enough to stop a long run at once.

@@ -61,7 +61,7 @@ void WriteSolidStyle(TJGdata& jg, const T& e, int32_t lgrp, int32_t lay, int32_t
 
 void TJGdata::S_EntLine(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t ltp,
                         int32_t wid) {
-    const TJwwEntLine* e = StoredEntry(EntLine, EntLineN, idx);
+    const TJwwEntLine* e = StoredEntry<TKindLine>(*this, idx);
     if (e == nullptr) {
         return;
     }
@@ -72,7 +72,7 @@ void TJGdata::S_EntLine(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int
 
 void TJGdata::S_EntCirc(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t ltp,
                         int32_t wid) {
-    const TJwwEntCircle* e = StoredEntry(EntCirc, EntCircN, idx);
+    const TJwwEntCircle* e = StoredEntry<TKindCircle>(*this, idx);
     if (e == nullptr) {
         return;
     }
@@ -83,7 +83,7 @@ void TJGdata::S_EntCirc(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int
 
 void TJGdata::S_EntArc(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t ltp,
                        int32_t wid) {
-    const TJwwEntArc* e = StoredEntry(EntArc, EntArcN, idx);
+    const TJwwEntArc* e = StoredEntry<TKindArc>(*this, idx);
     if (e == nullptr) {
         return;
     }
@@ -93,7 +93,7 @@ void TJGdata::S_EntArc(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int3
 }
 
 void TJGdata::S_EntText(int32_t idx, int32_t lgrp, int32_t lay, int32_t tcol, int32_t mbs) {
-    const TJwwEntText* e = StoredEntry(EntText, EntTextN, idx);
+    const TJwwEntText* e = StoredEntry<TKindText>(*this, idx);
     if (e == nullptr) {
         return;
     }
@@ -104,7 +104,7 @@ void TJGdata::S_EntText(int32_t idx, int32_t lgrp, int32_t lay, int32_t tcol, in
 }
 
 void TJGdata::S_EntPnt(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t wid) {
-    const TJwwEntPnt* e = StoredEntry(EntPnt, EntPntN, idx);
+    const TJwwEntPnt* e = StoredEntry<TKindPoint>(*this, idx);
     if (e == nullptr) {
         return;
     }
@@ -116,7 +116,7 @@ void TJGdata::S_EntPnt(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int3
 }
 
 void TJGdata::S_EntMark(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t wid) {
-    const TJwwEntMark* e = StoredEntry(EntMark, EntMarkN, idx);
+    const TJwwEntMark* e = StoredEntry<TKindMark>(*this, idx);
     if (e == nullptr) {
         return;
     }
@@ -129,7 +129,7 @@ void TJGdata::S_EntMark(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int
 
 void TJGdata::S_EntDim(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t ltp,
                        int32_t wid, int32_t tcol, int32_t mbs) {
-    const TJwwEntDim* e = StoredEntry(EntDim, EntDimN, idx);
+    const TJwwEntDim* e = StoredEntry<TKindDim>(*this, idx);
     if (e == nullptr) {
         return;
     }
@@ -146,7 +146,7 @@ void TJGdata::S_EntDim(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int3
 
 void TJGdata::S_EntSld2(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol,
                         int32_t wid) {
-    const TJwwEntSld2* e = StoredEntry(EntSld2, EntSld2N, idx);
+    const TJwwEntSld2* e = StoredEntry<TKindSolid2>(*this, idx);
     if (e == nullptr) {
         return;
     }
@@ -156,7 +156,7 @@ void TJGdata::S_EntSld2(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int
 }
 
 void TJGdata::S_EntSld3(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol) {
-    const TJwwEntSld3* e = StoredEntry(EntSld3, EntSld3N, idx);
+    const TJwwEntSld3* e = StoredEntry<TKindSolid3>(*this, idx);
     if (e == nullptr) {
         return;
     }
@@ -166,7 +166,7 @@ void TJGdata::S_EntSld3(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int
 }
 
 void TJGdata::S_EntSld4(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol) {
-    const TJwwEntSld4* e = StoredEntry(EntSld4, EntSld4N, idx);
+    const TJwwEntSld4* e = StoredEntry<TKindSolid4>(*this, idx);
     if (e == nullptr) {
         return;
     }
@@ -176,7 +176,7 @@ void TJGdata::S_EntSld4(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int
 }
 
 void TJGdata::S_EntSldC(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol) {
-    const TJwwEntSldC* e = StoredEntry(EntSldC, EntSldCN, idx);
+    const TJwwEntSldC* e = StoredEntry<TKindSolidC>(*this, idx);
     if (e == nullptr) {
         return;
     }
@@ -187,7 +187,7 @@ void TJGdata::S_EntSldC(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int
 
 void TJGdata::S_EntSldE(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol,
                         int32_t wid) {
-    const TJwwEntSldC* e = StoredEntry(EntSldE, EntSldEN, idx);
+    const TJwwEntSldC* e = StoredEntry<TKindSolidE>(*this, idx);
     if (e == nullptr) {
         return;
     }
@@ -197,7 +197,7 @@ void TJGdata::S_EntSldE(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int
 }
 
 void TJGdata::S_EntSldO(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol) {
-    const TJwwEntSldD* e = StoredEntry(EntSldO, EntSldON, idx);
+    const TJwwEntSldD* e = StoredEntry<TKindSolidO>(*this, idx);
     if (e == nullptr) {
         return;
     }
@@ -207,7 +207,7 @@ void TJGdata::S_EntSldO(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int
 }
 
 void TJGdata::S_EntSldG(int32_t idx, int32_t lgrp, int32_t lay, int32_t col, int32_t scol) {
-    const TJwwEntSldD* e = StoredEntry(EntSldG, EntSldGN, idx);
+    const TJwwEntSldD* e = StoredEntry<TKindSolidG>(*this, idx);
     if (e == nullptr) {
         return;
     }

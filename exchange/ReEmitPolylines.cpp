@@ -25,7 +25,7 @@ struct Segment {
 
 void TJGdata::S_EntLineP(int32_t idx, int32_t pos, int32_t& crv, int32_t lgrp, int32_t lay,
                          int32_t col, int32_t ltp, int32_t wid) {
-    const TJwwEntLine* e = StoredEntry(EntLine, EntLineN, idx);
+    const TJwwEntLine* e = StoredEntry<TKindLine>(*this, idx);
     if (e == nullptr) {
         return;
     }
@@ -42,10 +42,10 @@ void TJGdata::S_EntLineP(int32_t idx, int32_t pos, int32_t& crv, int32_t lgrp, i
     // The polyline goes on when the entry after pos is a line of the open curve.
     const int64_t next = static_cast<int64_t>(pos) + 1;
     bool goesOn = false;
-    if (crv > 0 && next >= 0 && next < OrderLength(EntN, EntNo)) {
+    if (crv > 0 && next >= 0 && next < OrderLength(*this)) {
         const TJwwEntNo& following = EntNo[static_cast<size_t>(next)];
         if (following.yn == kLine) {
-            const TJwwEntLine* line = StoredEntry(EntLine, EntLineN, following.no);
+            const TJwwEntLine* line = StoredEntry<TKindLine>(*this, following.no);
             goesOn = line != nullptr && line->CrvNo == crv;
         }
     }
@@ -66,7 +66,7 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
     int32_t crv = 0;
     int32_t highest = 0;
     bool aborted = false;
-    const int32_t n = OrderLength(EntN, EntNo);
+    const int32_t n = OrderLength(*this);
     ReserveAnswer(*this, n);
 
     // First pass: everything but the polyline segments, which are gathered instead.
@@ -81,7 +81,7 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
             S_EntKind(e.yn, e.no, a1, a2, a3, a4, a5, a6, a7, a8);
             continue;
         }
-        const TJwwEntLine* line = StoredEntry(EntLine, EntLineN, e.no);
+        const TJwwEntLine* line = StoredEntry<TKindLine>(*this, e.no);
         if (line == nullptr) {
             continue;
         }

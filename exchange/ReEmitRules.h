@@ -8,27 +8,26 @@
 #include <vector>
 
 #include "exchange/DazIvuve.h"
+#include "exchange/EntityKinds.h"
 #include "exchange/EntityStore.h"
 
 namespace DazIvuve {
 
-// The entry idx of a list with counter entries in use, or nullptr when idx names none. The
+// The stored entry idx of the kind Kind (TKindLine, ...), or nullptr when idx names none. The
 // order list and the counters are public fields and SetEntNo checks nothing, so an order
 // entry may name an index that was never stored.
-template <class T>
-const T* StoredEntry(const std::vector<T>& list, int32_t counter, int32_t idx) {
-    if (idx < 0 || idx >= counter || static_cast<size_t>(idx) >= list.size()) {
+template <class Kind>
+const typename Kind::Record* StoredEntry(const TJGdata& jg, int32_t idx) {
+    const auto stored = Kind::Stored(jg);
+    if (idx < 0 || static_cast<size_t>(idx) >= stored.size()) {
         return nullptr;
     }
-    return &list[static_cast<size_t>(idx)];
+    return &stored[static_cast<size_t>(idx)];
 }
 
 // The number of order positions that can be read: EntN, unless a caller set it past the list.
-inline int32_t OrderLength(int32_t entN, const std::vector<TJwwEntNo>& entNo) {
-    if (entN <= 0) {
-        return 0;
-    }
-    return static_cast<int32_t>(std::min(static_cast<size_t>(entN), entNo.size()));
+inline int32_t OrderLength(const TJGdata& jg) {
+    return static_cast<int32_t>(Order(jg).size());
 }
 
 // Makes room in the answer for the lines of n entities, one each and attribute lines besides,
