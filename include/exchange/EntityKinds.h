@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "exchange/DazIvuve.h"
@@ -47,21 +48,61 @@ struct TEntKind {
     }
 };
 
-using TKindLine = TEntKind<kLine, TJwwEntLine, &TJGdata::EntLine, &TJGdata::EntLineN>;
-using TKindCircle = TEntKind<kCircle, TJwwEntCircle, &TJGdata::EntCirc, &TJGdata::EntCircN>;
-using TKindArc = TEntKind<kArc, TJwwEntArc, &TJGdata::EntArc, &TJGdata::EntArcN>;
-using TKindText = TEntKind<kText, TJwwEntText, &TJGdata::EntText, &TJGdata::EntTextN>;
-using TKindPoint = TEntKind<kPoint, TJwwEntPnt, &TJGdata::EntPnt, &TJGdata::EntPntN>;
-using TKindMark = TEntKind<kMark, TJwwEntMark, &TJGdata::EntMark, &TJGdata::EntMarkN>;
-using TKindDim = TEntKind<kDim, TJwwEntDim, &TJGdata::EntDim, &TJGdata::EntDimN>;
-using TKindBlock = TEntKind<kBlock, TJwwEntBlk, &TJGdata::EntBlk, &TJGdata::EntBlkN>;
-using TKindSolid2 = TEntKind<kSolid2, TJwwEntSld2, &TJGdata::EntSld2, &TJGdata::EntSld2N>;
-using TKindSolid3 = TEntKind<kSolid3, TJwwEntSld3, &TJGdata::EntSld3, &TJGdata::EntSld3N>;
-using TKindSolid4 = TEntKind<kSolid4, TJwwEntSld4, &TJGdata::EntSld4, &TJGdata::EntSld4N>;
-using TKindSolidC = TEntKind<kSolidC, TJwwEntSldC, &TJGdata::EntSldC, &TJGdata::EntSldCN>;
-using TKindSolidE = TEntKind<kSolidE, TJwwEntSldC, &TJGdata::EntSldE, &TJGdata::EntSldEN>;
-using TKindSolidO = TEntKind<kSolidO, TJwwEntSldD, &TJGdata::EntSldO, &TJGdata::EntSldON>;
-using TKindSolidG = TEntKind<kSolidG, TJwwEntSldD, &TJGdata::EntSldG, &TJGdata::EntSldGN>;
+// The rows: the kind's name, and the names of its list and counter as TJGdata declares them.
+struct TKindLine : TEntKind<kLine, TJwwEntLine, &TJGdata::EntLine, &TJGdata::EntLineN> {
+    static constexpr std::string_view name = "line", listName = "EntLine", counterName = "EntLineN";
+};
+struct TKindCircle : TEntKind<kCircle, TJwwEntCircle, &TJGdata::EntCirc, &TJGdata::EntCircN> {
+    static constexpr std::string_view name = "circle", listName = "EntCirc",
+                                      counterName = "EntCircN";
+};
+struct TKindArc : TEntKind<kArc, TJwwEntArc, &TJGdata::EntArc, &TJGdata::EntArcN> {
+    static constexpr std::string_view name = "arc", listName = "EntArc", counterName = "EntArcN";
+};
+struct TKindText : TEntKind<kText, TJwwEntText, &TJGdata::EntText, &TJGdata::EntTextN> {
+    static constexpr std::string_view name = "text", listName = "EntText", counterName = "EntTextN";
+};
+struct TKindPoint : TEntKind<kPoint, TJwwEntPnt, &TJGdata::EntPnt, &TJGdata::EntPntN> {
+    static constexpr std::string_view name = "point", listName = "EntPnt", counterName = "EntPntN";
+};
+struct TKindMark : TEntKind<kMark, TJwwEntMark, &TJGdata::EntMark, &TJGdata::EntMarkN> {
+    static constexpr std::string_view name = "mark", listName = "EntMark", counterName = "EntMarkN";
+};
+struct TKindDim : TEntKind<kDim, TJwwEntDim, &TJGdata::EntDim, &TJGdata::EntDimN> {
+    static constexpr std::string_view name = "dimension", listName = "EntDim",
+                                      counterName = "EntDimN";
+};
+struct TKindBlock : TEntKind<kBlock, TJwwEntBlk, &TJGdata::EntBlk, &TJGdata::EntBlkN> {
+    static constexpr std::string_view name = "block", listName = "EntBlk", counterName = "EntBlkN";
+};
+struct TKindSolid2 : TEntKind<kSolid2, TJwwEntSld2, &TJGdata::EntSld2, &TJGdata::EntSld2N> {
+    static constexpr std::string_view name = "two-point solid", listName = "EntSld2",
+                                      counterName = "EntSld2N";
+};
+struct TKindSolid3 : TEntKind<kSolid3, TJwwEntSld3, &TJGdata::EntSld3, &TJGdata::EntSld3N> {
+    static constexpr std::string_view name = "three-point solid", listName = "EntSld3",
+                                      counterName = "EntSld3N";
+};
+struct TKindSolid4 : TEntKind<kSolid4, TJwwEntSld4, &TJGdata::EntSld4, &TJGdata::EntSld4N> {
+    static constexpr std::string_view name = "four-point solid", listName = "EntSld4",
+                                      counterName = "EntSld4N";
+};
+struct TKindSolidC : TEntKind<kSolidC, TJwwEntSldC, &TJGdata::EntSldC, &TJGdata::EntSldCN> {
+    static constexpr std::string_view name = "sc solid", listName = "EntSldC",
+                                      counterName = "EntSldCN";
+};
+struct TKindSolidE : TEntKind<kSolidE, TJwwEntSldC, &TJGdata::EntSldE, &TJGdata::EntSldEN> {
+    static constexpr std::string_view name = "se solid", listName = "EntSldE",
+                                      counterName = "EntSldEN";
+};
+struct TKindSolidO : TEntKind<kSolidO, TJwwEntSldD, &TJGdata::EntSldO, &TJGdata::EntSldON> {
+    static constexpr std::string_view name = "so solid", listName = "EntSldO",
+                                      counterName = "EntSldON";
+};
+struct TKindSolidG : TEntKind<kSolidG, TJwwEntSldD, &TJGdata::EntSldG, &TJGdata::EntSldGN> {
+    static constexpr std::string_view name = "sg solid", listName = "EntSldG",
+                                      counterName = "EntSldGN";
+};
 
 template <class... Kinds>
 struct TEntKindList {

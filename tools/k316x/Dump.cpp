@@ -300,29 +300,17 @@ void WriteJson(std::ostream& out, const TJGdata& jg, const EntityKinds& kinds) {
     w.Entries("EntNo", jg.EntNo, jg.EntN, [&](const TJwwEntNo& e) {
         return e.yn >= 1 && e.yn <= 15 ? kinds.test(static_cast<size_t>(e.yn)) : kinds.all();
     });
-    const auto list = [&](int32_t kind, const char* counterName, int32_t counter,
-                          const char* listName, const auto& entries) {
-        if (kinds.test(static_cast<size_t>(kind))) {
-            w.Member(counterName, counter);
-            w.Entries(listName, entries, std::max(counter, 0));
+    ForEachKind([&](auto kind) {
+        using K = decltype(kind);
+        if (kinds.test(static_cast<size_t>(K::code))) {
+            w.Member(K::counterName.data(), K::Counter(jg));
+            w.Entries(K::listName.data(), K::List(jg), std::max(K::Counter(jg), 0));
         }
-    };
-    list(kLine, "EntLineN", jg.EntLineN, "EntLine", jg.EntLine);
-    w.Member("EntSunLine", jg.EntSunLine);
-    list(kCircle, "EntCircN", jg.EntCircN, "EntCirc", jg.EntCirc);
-    list(kArc, "EntArcN", jg.EntArcN, "EntArc", jg.EntArc);
-    list(kText, "EntTextN", jg.EntTextN, "EntText", jg.EntText);
-    list(kPoint, "EntPntN", jg.EntPntN, "EntPnt", jg.EntPnt);
-    list(kMark, "EntMarkN", jg.EntMarkN, "EntMark", jg.EntMark);
-    list(kDim, "EntDimN", jg.EntDimN, "EntDim", jg.EntDim);
-    list(kBlock, "EntBlkN", jg.EntBlkN, "EntBlk", jg.EntBlk);
-    list(kSolid2, "EntSld2N", jg.EntSld2N, "EntSld2", jg.EntSld2);
-    list(kSolid3, "EntSld3N", jg.EntSld3N, "EntSld3", jg.EntSld3);
-    list(kSolid4, "EntSld4N", jg.EntSld4N, "EntSld4", jg.EntSld4);
-    list(kSolidC, "EntSldCN", jg.EntSldCN, "EntSldC", jg.EntSldC);
-    list(kSolidE, "EntSldEN", jg.EntSldEN, "EntSldE", jg.EntSldE);
-    list(kSolidO, "EntSldON", jg.EntSldON, "EntSldO", jg.EntSldO);
-    list(kSolidG, "EntSldGN", jg.EntSldGN, "EntSldG", jg.EntSldG);
+        // The pending dimension's line stands after the lines, where TJGdata declares it.
+        if constexpr (K::code == kLine) {
+            w.Member("EntSunLine", jg.EntSunLine);
+        }
+    });
     w.Member("t_MemN", jg.t_MemN);
     w.Entries("t_Mem", jg.t_Mem, std::max(jg.t_MemN, 0));
     w.Member("t_PLineN", jg.t_PLineN);

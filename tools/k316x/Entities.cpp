@@ -7,22 +7,11 @@ namespace k316x {
 
 using namespace DazIvuve;
 
-const std::array<std::string_view, 16> kKindNames = {"",
-                                                     "line",
-                                                     "circle",
-                                                     "arc",
-                                                     "text",
-                                                     "point",
-                                                     "mark",
-                                                     "dimension",
-                                                     "block",
-                                                     "two-point solid",
-                                                     "three-point solid",
-                                                     "four-point solid",
-                                                     "sc solid",
-                                                     "se solid",
-                                                     "so solid",
-                                                     "sg solid"};
+const std::array<std::string_view, 16> kKindNames = [] {
+    std::array<std::string_view, 16> names{};
+    ForEachKind([&](auto kind) { names[decltype(kind)::code] = decltype(kind)::name; });
+    return names;
+}();
 
 const std::array<std::string_view, 16> kKindKeys = {
     "",      "line",   "circle", "arc",    "text",   "point",  "mark",   "dim",
@@ -43,19 +32,6 @@ void RoundPoints(double cx, double cy, double r, double he, double ka,
 }
 
 }  // namespace
-
-int32_t OrderCount(const TJGdata& jg) {
-    if (jg.EntN <= 0) {
-        return 0;
-    }
-    return static_cast<int32_t>(std::min(static_cast<size_t>(jg.EntN), jg.EntNo.size()));
-}
-
-const TJwwEntAttr* EntityAttr(const TJGdata& jg, int32_t k) {
-    const TJwwEntAttr* attr = nullptr;
-    VisitEntity(jg, k, [&](const auto& e) { attr = &e.att; });
-    return attr;
-}
 
 Point EllipsePoint(double cx, double cy, double r, double he, double ka, double t) {
     constexpr double kRad = std::numbers::pi / 180.0;
@@ -111,7 +87,7 @@ void Box::Add(double x, double y) {
 
 Box Extent(const TJGdata& jg, const std::function<bool(int32_t)>& take) {
     Box box;
-    const int32_t n = OrderCount(jg);
+    const auto n = static_cast<int32_t>(Order(jg).size());
     for (int32_t k = 0; k < n; ++k) {
         if (!take || take(k)) {
             EntityPoints(jg, k, [&](double x, double y) { box.Add(x, y); });

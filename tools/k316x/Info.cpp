@@ -32,9 +32,9 @@ T At(const std::vector<T>& table, size_t i) {
 }
 
 std::array<int32_t, 16> KindCounts(const TJGdata& jg) {
-    return {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN,  jg.EntTextN, jg.EntPntN,
-            jg.EntMarkN, jg.EntDimN,  jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
-            jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
+    std::array<int32_t, 16> counts{};
+    ForEachKind([&](auto kind) { counts[decltype(kind)::code] = decltype(kind)::Counter(jg); });
+    return counts;
 }
 
 void WriteHeader(std::ostream& out, const TJGdata& jg) {
@@ -80,13 +80,12 @@ void WriteCurrent(std::ostream& out, const TJGdata& jg) {
 // Groups and layers that are named, have a state or hold entities.
 void WriteLayers(std::ostream& out, const TJGdata& jg) {
     std::array<int64_t, 256> perLayer{};
-    const int32_t n = OrderCount(jg);
-    for (int32_t k = 0; k < n; ++k) {
-        const TJwwEntAttr* a = EntityAttr(jg, k);
-        if (a != nullptr && a->LGrp >= 0 && a->LGrp <= 15 && a->Lay >= 0 && a->Lay <= 15) {
+    ForEachEntity(jg, [&](const auto& e) {
+        const TJwwEntAttr* a = &e.att;
+        if (a->LGrp >= 0 && a->LGrp <= 15 && a->Lay >= 0 && a->Lay <= 15) {
             ++perLayer[static_cast<size_t>(a->LGrp * 16 + a->Lay)];
         }
-    }
+    });
     out << "layers\n";
     for (size_t g = 0; g < 16; ++g) {
         int64_t inGroup = 0;

@@ -366,13 +366,12 @@ T At(const std::vector<T>& table, size_t i) {
 void WriteSvg(std::ostream& out, const TJGdata& jg, bool allLayers) {
     // The order entries of each layer, in order; entries of layers outside 0..15 are not drawn.
     std::array<std::vector<int32_t>, 256> layers;
-    const int32_t n = OrderCount(jg);
-    for (int32_t k = 0; k < n; ++k) {
-        const TJwwEntAttr* a = EntityAttr(jg, k);
-        if (a != nullptr && a->LGrp >= 0 && a->LGrp <= 15 && a->Lay >= 0 && a->Lay <= 15) {
+    ForEachEntity(jg, [&](const auto& e, int32_t k) {
+        const TJwwEntAttr* a = &e.att;
+        if (a->LGrp >= 0 && a->LGrp <= 15 && a->Lay >= 0 && a->Lay <= 15) {
             layers[static_cast<size_t>(a->LGrp * 16 + a->Lay)].push_back(k);
         }
-    }
+    });
     const bool groupsStated = AnyStated(jg.LGrpStat);
     const bool layersStated = AnyStated(jg.LayStat);
     const auto groupShown = [&](size_t g) {
