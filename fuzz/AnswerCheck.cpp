@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "exchange/EntityKinds.h"
 #include "fuzz/FuzzCheck.h"
 #include "platform/Files.h"
 #include "platform/TextCodec.h"
@@ -182,48 +183,27 @@ int32_t CheckEntityNumbersFinite(const DazIvuve::TJGdata& jg, int32_t from) {
 }
 
 EntityCounters CountEntities(const DazIvuve::TJGdata& jg) {
-    return {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN,  jg.EntTextN, jg.EntPntN,
-            jg.EntMarkN, jg.EntDimN,  jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
-            jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
+    EntityCounters counters{};
+    DazIvuve::ForEachKind(
+        [&](auto kind) { counters[decltype(kind)::code] = decltype(kind)::Counter(jg); });
+    return counters;
 }
 
 void CheckNewEntitiesFinite(const DazIvuve::TJGdata& jg, const EntityCounters& before) {
-    CheckFinite("EntLine", jg.EntLine, before[1], jg.EntLineN);
-    CheckFinite("EntCirc", jg.EntCirc, before[2], jg.EntCircN);
-    CheckFinite("EntArc", jg.EntArc, before[3], jg.EntArcN);
-    CheckFinite("EntText", jg.EntText, before[4], jg.EntTextN);
-    CheckFinite("EntPnt", jg.EntPnt, before[5], jg.EntPntN);
-    CheckFinite("EntMark", jg.EntMark, before[6], jg.EntMarkN);
-    CheckFinite("EntDim", jg.EntDim, before[7], jg.EntDimN);
-    CheckFinite("EntBlk", jg.EntBlk, before[8], jg.EntBlkN);
-    CheckFinite("EntSld2", jg.EntSld2, before[9], jg.EntSld2N);
-    CheckFinite("EntSld3", jg.EntSld3, before[10], jg.EntSld3N);
-    CheckFinite("EntSld4", jg.EntSld4, before[11], jg.EntSld4N);
-    CheckFinite("EntSldC", jg.EntSldC, before[12], jg.EntSldCN);
-    CheckFinite("EntSldE", jg.EntSldE, before[13], jg.EntSldEN);
-    CheckFinite("EntSldO", jg.EntSldO, before[14], jg.EntSldON);
-    CheckFinite("EntSldG", jg.EntSldG, before[15], jg.EntSldGN);
+    DazIvuve::ForEachKind([&](auto kind) {
+        using K = decltype(kind);
+        CheckFinite(K::listName.data(), K::List(jg), before[K::code], K::Counter(jg));
+    });
 }
 
 void CheckLists(const DazIvuve::TJGdata& jg, bool orderOfItsOwn) {
     CheckGrowth("t_Mem", jg.t_MemN, jg.t_Mem);
     CheckGrowth("EntNo", jg.EntN, jg.EntNo);
     const EntityCounters counters = CountEntities(jg);
-    CheckGrowth("EntLine", jg.EntLineN, jg.EntLine);
-    CheckGrowth("EntCirc", jg.EntCircN, jg.EntCirc);
-    CheckGrowth("EntArc", jg.EntArcN, jg.EntArc);
-    CheckGrowth("EntText", jg.EntTextN, jg.EntText);
-    CheckGrowth("EntPnt", jg.EntPntN, jg.EntPnt);
-    CheckGrowth("EntMark", jg.EntMarkN, jg.EntMark);
-    CheckGrowth("EntDim", jg.EntDimN, jg.EntDim);
-    CheckGrowth("EntBlk", jg.EntBlkN, jg.EntBlk);
-    CheckGrowth("EntSld2", jg.EntSld2N, jg.EntSld2);
-    CheckGrowth("EntSld3", jg.EntSld3N, jg.EntSld3);
-    CheckGrowth("EntSld4", jg.EntSld4N, jg.EntSld4);
-    CheckGrowth("EntSldC", jg.EntSldCN, jg.EntSldC);
-    CheckGrowth("EntSldE", jg.EntSldEN, jg.EntSldE);
-    CheckGrowth("EntSldO", jg.EntSldON, jg.EntSldO);
-    CheckGrowth("EntSldG", jg.EntSldGN, jg.EntSldG);
+    DazIvuve::ForEachKind([&](auto kind) {
+        using K = decltype(kind);
+        CheckGrowth(K::listName.data(), K::Counter(jg), K::List(jg));
+    });
     if (!orderOfItsOwn) {
         return;
     }
