@@ -107,6 +107,11 @@ bool FileThere(const std::u16string& name);
 // A read-only file, and a device, pipe or socket, is left as it is (false).
 bool FileRemove(const std::u16string& name);
 
+// The folder of the running executable, ending in its separator ("\" on Windows, "/"
+// elsewhere), as UTF-16: the host writes JWC_TEMP.TXT for a tool into the tool's own folder,
+// so a tool opens ExeFolder() + u"JWC_TEMP.TXT". "" when the system does not tell.
+std::u16string ExeFolder();
+
 // True when the Esc key is held down at the moment of the call, in whatever window; always
 // false while the key is switched off, and where there is no desktop (Linux).
 bool EscPressed();

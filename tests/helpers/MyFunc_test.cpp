@@ -84,17 +84,38 @@ TEST(ScanNumbers, TellNumbersFromWhatReadsAsZero) {
     const TNumberForm ok = TNumberForm::Number, nan = TNumberForm::NotANumber,
                       big = TNumberForm::TooLarge;
     const Case cases[] = {
-        {u"0", ok, ok},           {u"-0", ok, ok},           {u"  +00", ok, ok},
-        {u"", nan, nan},          {u" ", nan, nan},          {u"0 ", nan, nan},
-        {u"1.5", ok, nan},        {u".5", ok, nan},          {u"5.", ok, nan},
-        {u".", nan, nan},         {u"1e5", ok, nan},         {u"1e", nan, nan},
-        {u"0e99999", ok, nan},    {u"1e-999", ok, nan},      {u"1e308", ok, nan},
-        {u"1.8e308", big, nan},   {u"1e999", big, nan},      {u"$FF", nan, ok},
-        {u".576E+309", big, nan}, {u"0.0576e310", big, nan}, {u".1797e309", ok, nan},
-        {u"0x", nan, nan},        {u"0x0", nan, ok},         {u"$123456789", nan, big},
-        {u"$12345678x", nan, nan}, {u"2147483647", ok, ok},  {u"-2147483648", ok, ok},
-        {u"2147483648", ok, big}, {u"99999999999x", nan, nan}, {u"1,5", nan, nan},
-        {u"inf", nan, nan},       {u"１", nan, nan},
+        {u"0", ok, ok},
+        {u"-0", ok, ok},
+        {u"  +00", ok, ok},
+        {u"", nan, nan},
+        {u" ", nan, nan},
+        {u"0 ", nan, nan},
+        {u"1.5", ok, nan},
+        {u".5", ok, nan},
+        {u"5.", ok, nan},
+        {u".", nan, nan},
+        {u"1e5", ok, nan},
+        {u"1e", nan, nan},
+        {u"0e99999", ok, nan},
+        {u"1e-999", ok, nan},
+        {u"1e308", ok, nan},
+        {u"1.8e308", big, nan},
+        {u"1e999", big, nan},
+        {u"$FF", nan, ok},
+        {u".576E+309", big, nan},
+        {u"0.0576e310", big, nan},
+        {u".1797e309", ok, nan},
+        {u"0x", nan, nan},
+        {u"0x0", nan, ok},
+        {u"$123456789", nan, big},
+        {u"$12345678x", nan, nan},
+        {u"2147483647", ok, ok},
+        {u"-2147483648", ok, ok},
+        {u"2147483648", ok, big},
+        {u"99999999999x", nan, nan},
+        {u"1,5", nan, nan},
+        {u"inf", nan, nan},
+        {u"１", nan, nan},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field.begin(), c.field.end()));
@@ -511,6 +532,19 @@ TEST(MakeRGB, SumsThePartsWithoutMasking) {
     EXPECT_EQ(MakeRGB(-1, 0, 0), -1);
     // Wraps like 32-bit arithmetic.
     EXPECT_EQ(MakeRGB(0, 0, 32768), std::numeric_limits<int32_t>::min());
+}
+
+}  // namespace
+
+namespace {
+
+// CTest writes its file into the folder of the test programs it runs, this one's among them.
+TEST(ExeFolder, IsTheFolderOfTheRunningProgram) {
+    const std::u16string folder = ExeFolder();
+    ASSERT_FALSE(folder.empty());
+    const char16_t last = folder.back();
+    EXPECT_TRUE(last == u'/' || last == u'\\');
+    EXPECT_TRUE(FileThere(folder + u"CTestTestfile.cmake"));
 }
 
 }  // namespace

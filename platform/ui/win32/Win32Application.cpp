@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/Executable.h"
 #include "platform/ui/win32/Clipboard.h"
 #include "platform/ui/win32/Controls.h"
 #include "platform/ui/win32/Win32Text.h"
@@ -39,19 +40,7 @@ void Win32Application::Run(Form& mainForm) {
 }
 
 std::u16string Win32Application::ExeName() const {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length =
-            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) {
-            return {};
-        }
-        if (length < path.size()) {
-            path.resize(length);
-            return Utf16(path);
-        }
-        path.resize(path.size() * 2);
-    }
+    return ExecutablePath();
 }
 
 Clipboard& Win32Application::GetClipboard() {
