@@ -21,7 +21,10 @@ configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/k316Config.cmake.in
 # A 1.x package serves every tool that asks for 1.y with y up to x.
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/k316ConfigVersion.cmake
                                  COMPATIBILITY SameMajorVersion)
+# The mingw-w64 toolchain file comes along, so that a tool cross-builds for Windows from the
+# installed package alone (-DCMAKE_TOOLCHAIN_FILE=P/lib/cmake/k316/mingw-w64.cmake).
 install(FILES ${PROJECT_BINARY_DIR}/k316Config.cmake ${PROJECT_BINARY_DIR}/k316ConfigVersion.cmake
+              ${PROJECT_SOURCE_DIR}/cmake/mingw-w64.cmake
         DESTINATION ${k316_cmake_dir})
 
 # The pkg-config file finds the prefix from its own place, so that the package works wherever

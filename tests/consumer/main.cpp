@@ -1,8 +1,10 @@
-// A small tool on k316: reads the host's exchange file, moves every line and circle by (10, 5)
-// and writes the drawing back as its answer. What the reader passed over goes to standard error.
+// A small tool on k316: reads the host's exchange file, moves every entity by (10, 5), drops the
+// texts and writes the drawing back as its answer. What the reader passed over goes to standard
+// error.
 //
 //   consumer HOSTFILE ANSWER
 #include "exchange/DazIvuve.h"
+#include "exchange/EntityWalk.h"
 #include "helpers/MyFunc.h"
 
 #include <cstddef>
@@ -47,27 +49,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "consumer: cannot read %s\n", argv[1]);
         return 1;
     }
-    // The counters, not the lists' sizes, say how many entries a list holds.
-    for (int32_t i = 0; i < jg.EntLineN; ++i) {
-        auto& line = jg.EntLine[static_cast<size_t>(i)];
-        line.x1 += 10;
-        line.y1 += 5;
-        line.x2 += 10;
-        line.y2 += 5;
-    }
-    for (int32_t i = 0; i < jg.EntCircN; ++i) {
-        auto& circle = jg.EntCirc[static_cast<size_t>(i)];
-        circle.cx += 10;
-        circle.cy += 5;
-    }
+    DazIvuve::Transform(jg, DazIvuve::TTransform::Translate(10, 5));
+    const int32_t dropped =
+        DazIvuve::EraseIf(jg, [](const DazIvuve::TJwwEntText&) { return true; });
+    int32_t kept = 0;
+    DazIvuve::ForEachEntity(jg, [&](const auto&) { ++kept; });
     jg.S_Init();
     jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
     if (!jg.SaveTempFile(MyFunc::FromUtf8(argv[2]))) {
         std::fprintf(stderr, "consumer: cannot write %s\n", argv[2]);
         return 1;
     }
-    const std::string moved = MyFunc::ToUtf8(MyFunc::IntStr(jg.EntLineN + jg.EntCircN));
-    std::printf("consumer: %s entities moved in %s\n", moved.c_str(),
+    std::printf("consumer: %s entities moved, %s texts dropped in %s\n",
+                std::to_string(kept).c_str(), std::to_string(dropped).c_str(),
                 MyFunc::ToUtf8(jg.ZumenFile).c_str());
     return 0;
 }
