@@ -59,11 +59,5 @@ int main(int argc, char** argv) {
     });
     register_("A_SolidC",
               [](TJGdata& jg, double x, double y) { jg.A_SolidC(x, y, 50, 1, 0, 0, 90, 0); });
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 2;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return k316bench::RunBenchmarks(argc, argv);
 }

@@ -78,11 +78,5 @@ int main(int argc, char** argv) {
                                      bytes, lines, DazIvuve::TReadThreads::One, true)
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 2;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return k316bench::RunBenchmarks(argc, argv);
 }

@@ -75,11 +75,5 @@ int main(int argc, char** argv) {
                                      path, output)
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 2;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return k316bench::RunBenchmarks(argc, argv);
 }

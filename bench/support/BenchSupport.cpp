@@ -104,4 +104,14 @@ void ReportCounters(benchmark::State& state, uint64_t bytes, uint64_t lines) {
         bytes == 0 ? 0.0 : static_cast<double>(PeakMemoryBytes()) / static_cast<double>(bytes);
 }
 
+int RunBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 2;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace k316bench

@@ -33,4 +33,8 @@ uint64_t PeakMemoryBytes();
 // Sets the counters that scripts/bench reads: bytes, lines and peak memory per byte.
 void ReportCounters(benchmark::State& state, uint64_t bytes, uint64_t lines);
 
+// Hands argv to Google Benchmark and runs what is registered: 0, or 2 for a flag it does not
+// know.
+int RunBenchmarks(int argc, char** argv);
+
 }  // namespace k316bench
