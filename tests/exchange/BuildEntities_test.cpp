@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "exchange/DazIvuve.h"
+#include "exchange/EntityKinds.h"
 #include "helpers/MyFunc.h"
 
 using DazIvuve::TJGdata;
@@ -18,9 +19,9 @@ namespace {
 
 // Every counter of the fifteen lists, in kind order.
 std::vector<int32_t> Counters(const TJGdata& jg) {
-    return {jg.EntLineN, jg.EntCircN, jg.EntArcN,  jg.EntTextN, jg.EntPntN,
-            jg.EntMarkN, jg.EntDimN,  jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N,
-            jg.EntSld4N, jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
+    std::vector<int32_t> counters;
+    DazIvuve::ForEachKind([&](auto kind) { counters.push_back(decltype(kind)::Counter(jg)); });
+    return counters;
 }
 
 struct AddCase {

@@ -12,6 +12,7 @@
 
 #include "exchange/DazIvuve.h"
 #include "tests/exchange/ExchangeFile.h"
+#include "tests/support/ListShapes.h"
 #include "tests/support/TempDir.h"
 
 using DazIvuve::TJGdata;
@@ -22,23 +23,6 @@ namespace {
 constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
 
 // Every counter and the length of every list.
-struct Lists {
-    std::vector<int32_t> counters;
-    std::vector<size_t> lengths;
-    bool operator==(const Lists&) const = default;
-};
-
-Lists ListsOf(const TJGdata& jg) {
-    return {
-        {jg.EntN, jg.EntLineN, jg.EntCircN, jg.EntArcN, jg.EntTextN, jg.EntPntN, jg.EntMarkN,
-         jg.EntDimN, jg.EntBlkN, jg.EntSld2N, jg.EntSld3N, jg.EntSld4N, jg.EntSldCN, jg.EntSldEN,
-         jg.EntSldON, jg.EntSldGN, jg.t_MemN, jg.t_PLineN},
-        {jg.EntNo.size(), jg.EntLine.size(), jg.EntCirc.size(), jg.EntArc.size(), jg.EntText.size(),
-         jg.EntPnt.size(), jg.EntMark.size(), jg.EntDim.size(), jg.EntBlk.size(), jg.EntSld2.size(),
-         jg.EntSld3.size(), jg.EntSld4.size(), jg.EntSldC.size(), jg.EntSldE.size(),
-         jg.EntSldO.size(), jg.EntSldG.size(), jg.t_Mem.size(), jg.t_PLine.size()}};
-}
-
 struct FullCase {
     const char* what;
     int32_t TJGdata::*counter;  // set to the top of its range before the call
@@ -96,9 +80,9 @@ TEST(CounterLimits, AListAtTheTopOfItsRangeTakesNothingMore) {
         jg.S_PLineSet(0, 0, 1, 0);
         jg.S_PLineSet(1, 0, 1, 1);
         jg.*c.counter = kTop - c.below;
-        const Lists before = ListsOf(jg);
+        const k316test::ListShapes before = k316test::ListShapesOf(jg);
         c.call(jg);
-        EXPECT_EQ(ListsOf(jg), before);
+        EXPECT_EQ(k316test::ListShapesOf(jg), before);
     }
 }
 

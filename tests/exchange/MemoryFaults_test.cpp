@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "exchange/DazIvuve.h"
+#include "exchange/EntityWalk.h"
 #include "tests/exchange/ExchangeFile.h"
 #include "tests/support/FailingAllocations.h"
+#include "tests/support/ListShapes.h"
 #include "tests/support/TempDir.h"
 
 using DazIvuve::TJGdata;
@@ -50,14 +52,9 @@ void PrintTo(const Seen& s, std::ostream* out) {
 
 Seen SeenOf(const TJGdata& jg) {
     Seen s;
-    s.counters = {jg.EntN,     jg.EntLineN, jg.EntCircN, jg.EntArcN,  jg.EntTextN, jg.EntPntN,
-                  jg.EntMarkN, jg.EntDimN,  jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
-                  jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN, jg.t_MemN,   jg.t_PLineN};
-    s.lengths = {jg.EntNo.size(),   jg.EntLine.size(), jg.EntCirc.size(), jg.EntArc.size(),
-                 jg.EntText.size(), jg.EntPnt.size(),  jg.EntMark.size(), jg.EntDim.size(),
-                 jg.EntBlk.size(),  jg.EntSld2.size(), jg.EntSld3.size(), jg.EntSld4.size(),
-                 jg.EntSldC.size(), jg.EntSldE.size(), jg.EntSldO.size(), jg.EntSldG.size(),
-                 jg.t_Mem.size(),   jg.t_PLine.size()};
+    const k316test::ListShapes shapes = k316test::ListShapesOf(jg);
+    s.counters = shapes.counters;
+    s.lengths = shapes.lengths;
     for (int32_t k = 0; k < jg.EntN; ++k) {
         s.order.emplace_back(jg.EntNo[static_cast<size_t>(k)].yn,
                              jg.EntNo[static_cast<size_t>(k)].no);
@@ -402,6 +399,40 @@ TEST(MemoryFaults, AnAnswerIsWrittenWholeOrNotAtAll) {
         }
     }
     FAIL() << "never ran without a failed allocation";
+}
+
+}  // namespace
+
+namespace {
+
+// EraseIf makes its one table of places before it moves anything: with memory short it
+// removes nothing and says so; otherwise it removes what it was asked to.
+TEST(MemoryFaults, EraseIfRemovesAllItIsAskedOrNothing) {
+    for (int64_t allowed = 0;; ++allowed) {
+        SCOPED_TRACE(allowed);
+        TJGdata jg;
+        jg.A_Line(0, 0, 1, 0);
+        jg.A_Circle(0, 0, 1);
+        jg.A_Text(0, 0, 0, 1, 0, u"a text long enough to live outside the string itself");
+        jg.A_Circle(0, 0, 2);
+        const Seen before = SeenOf(jg);
+        int32_t removed = 0;
+        bool failed = false;
+        {
+            const FailingAllocations fail = FailingAllocations::After(allowed);
+            removed = DazIvuve::EraseIf(jg, [](const DazIvuve::TJwwEntCircle&) { return true; });
+            failed = fail.Failed();
+        }
+        if (failed) {
+            EXPECT_EQ(removed, -1);
+            EXPECT_EQ(SeenOf(jg), before);
+            continue;
+        }
+        EXPECT_EQ(removed, 2);
+        EXPECT_EQ(jg.EntN, 2);
+        EXPECT_EQ(jg.EntCircN, 0);
+        break;
+    }
 }
 
 }  // namespace
