@@ -69,8 +69,7 @@ int Run(const std::vector<std::string>& args, const std::u16string& hostFolder, 
     // "/" starts a path, not an option, on Windows as elsewhere.
     app.allow_windows_style_options(false);
     app.add_option("--file", o.file,
-                   "the exchange file to read and answer (default: JWC_TEMP.TXT in the folder "
-                   "k316js is started in)");
+                   "the exchange file to read and answer (default: JWC_TEMP.TXT beside k316js)");
     app.add_option("--memory", o.memoryMiB, "the script's memory limit in MiB (default 1024)")
         ->check(CLI::Range(1u, 1u << 22));
     app.add_option("SCRIPT", o.script, "the script, a JavaScript file in UTF-8")->required();

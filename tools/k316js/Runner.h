@@ -20,8 +20,8 @@ inline constexpr int kScriptFailed = 1;
 inline constexpr int kBadCommandLine = 2;
 
 // Runs the command line args (args[0] is the program's name; UTF-8). hostFolder is where the
-// exchange file JWC_TEMP.TXT is looked for when --file does not name it, ending in its
-// separator ("" for the current folder). print writes to out, errors go to err.
+// exchange file JWC_TEMP.TXT is looked for when --file does not name it (the executable's
+// folder, ending in its separator). print writes to out, errors go to err.
 int Run(const std::vector<std::string>& args, const std::u16string& hostFolder, std::ostream& out,
         std::ostream& err);
 
