@@ -19,11 +19,17 @@ execute_process(COMMAND ${EMULATOR} ${K316JS} --file JWC_TEMP.TXT ${SCRIPT} ${AR
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${K316JS} ${SCRIPT} ended with ${result}")
 endif()
-foreach(file JWC_TEMP.TXT out.txt)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/example/${file}
-                          ${WORK}/script/${file}
-                  RESULT_VARIABLE differs)
-  if(differs)
-    message(FATAL_ERROR "${file} of ${SCRIPT} differs from the C++ example's (${WORK})")
-  endif()
-endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/example/JWC_TEMP.TXT
+                        ${WORK}/script/JWC_TEMP.TXT
+                RESULT_VARIABLE differs)
+if(differs)
+  message(FATAL_ERROR "the answer of ${SCRIPT} differs from the C++ example's (${WORK})")
+endif()
+# Standard output is text: a C++ example's lines end in CR LF on Windows, which count as LF.
+file(READ ${WORK}/example/out.txt printed_by_example)
+file(READ ${WORK}/script/out.txt printed_by_script)
+string(REPLACE "\r\n" "\n" printed_by_example "${printed_by_example}")
+string(REPLACE "\r\n" "\n" printed_by_script "${printed_by_script}")
+if(NOT printed_by_example STREQUAL printed_by_script)
+  message(FATAL_ERROR "what ${SCRIPT} printed differs from the C++ example's (${WORK})")
+endif()

@@ -410,6 +410,20 @@ TEST(ScriptApi, AnExceptionInTheEraseIfPredicateRemovesNothing) {
     EXPECT_EQ(r.out, "true false null\n");
 }
 
+TEST(ScriptApi, TheKindTableNamesEachKindsListAndCounter) {
+    ScriptRun run(ExampleDrawing());
+    const auto r = run.Run(
+        "var rows = [];\n"
+        "DazIvuve.ForEachKind(function (kind) {\n"
+        "    var list = jg[kind.listName];\n"
+        "    rows.push(kind.code + ' ' + kind.name + ' ' + (list.length === "
+        "jg[kind.counterName]));\n"
+        "});\n"
+        "print(rows.length, rows[0], rows[6], rows[14]);");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "15 1 line true 7 dimension true 15 sg solid true\n");
+}
+
 TEST(ScriptApi, TransformationsGiveTheirImagesAsArrays) {
     ScriptRun run(ExampleDrawing());
     const auto r = run.Run(

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "exchange/EntityKinds.h"
 #include "tools/k316js/Session.h"
 #include "tools/k316js/bind/Arguments.h"
 #include "tools/k316js/bind/Bindings.h"
@@ -38,6 +39,19 @@ struct FieldBinding {
     duk_c_function set;
 };
 
+// The counters of the entity lists, by the kind table.
+template <class K>
+duk_ret_t GetCounter(duk_context* ctx) {
+    duk_push_int(ctx, K::Counter(*Engine::SessionOf(ctx).jg));
+    return 1;
+}
+
+template <class K>
+duk_ret_t SetCounter(duk_context* ctx) {
+    TakeValue(ctx, 0, K::Counter(*Engine::SessionOf(ctx).jg));
+    return 0;
+}
+
 template <auto M>
 constexpr FieldBinding B(const char* name) {
     return {name, GetField<M>, SetField<M>};
@@ -68,40 +82,33 @@ const FieldBinding kFields[] = {
     B<&TJGdata::IPointN>("IPointN"),
     B<&TJGdata::WidF>("WidF"),
     B<&TJGdata::EntN>("EntN"),
-    B<&TJGdata::EntLineN>("EntLineN"),
-    B<&TJGdata::EntCircN>("EntCircN"),
-    B<&TJGdata::EntArcN>("EntArcN"),
-    B<&TJGdata::EntTextN>("EntTextN"),
-    B<&TJGdata::EntPntN>("EntPntN"),
-    B<&TJGdata::EntMarkN>("EntMarkN"),
-    B<&TJGdata::EntDimN>("EntDimN"),
-    B<&TJGdata::EntBlkN>("EntBlkN"),
-    B<&TJGdata::EntSld2N>("EntSld2N"),
-    B<&TJGdata::EntSld3N>("EntSld3N"),
-    B<&TJGdata::EntSld4N>("EntSld4N"),
-    B<&TJGdata::EntSldCN>("EntSldCN"),
-    B<&TJGdata::EntSldEN>("EntSldEN"),
-    B<&TJGdata::EntSldON>("EntSldON"),
-    B<&TJGdata::EntSldGN>("EntSldGN"),
     B<&TJGdata::t_MemN>("t_MemN"),
     B<&TJGdata::t_PLineN>("t_PLineN"),
     B<&TJGdata::aCol>("aCol"),
     B<&TJGdata::aSCol>("aSCol"),
 };
 
+void DefineField(duk_context* ctx, duk_idx_t jg, const std::string& name, duk_c_function get,
+                 duk_c_function set) {
+    const duk_int_t magic = name == "t_MemN" ? 1 : 0;
+    duk_push_string(ctx, name.c_str());
+    PushFunction(ctx, get, 0, "jg." + name);
+    PushFunction(ctx, set, 1, "jg." + name, magic);
+    duk_def_prop(ctx, jg,
+                 DUK_DEFPROP_HAVE_GETTER | DUK_DEFPROP_HAVE_SETTER | DUK_DEFPROP_SET_ENUMERABLE);
+}
+
 }  // namespace
 
 void BindFields(duk_context* ctx) {
     const duk_idx_t jg = duk_normalize_index(ctx, -1);
     for (const FieldBinding& field : kFields) {
-        const duk_int_t magic = std::string(field.name) == "t_MemN" ? 1 : 0;
-        duk_push_string(ctx, field.name);
-        PushFunction(ctx, field.get, 0, std::string("jg.") + field.name);
-        PushFunction(ctx, field.set, 1, std::string("jg.") + field.name, magic);
-        duk_def_prop(
-            ctx, jg,
-            DUK_DEFPROP_HAVE_GETTER | DUK_DEFPROP_HAVE_SETTER | DUK_DEFPROP_SET_ENUMERABLE);
+        DefineField(ctx, jg, field.name, field.get, field.set);
     }
+    DazIvuve::ForEachKind([&](auto kind) {
+        using K = decltype(kind);
+        DefineField(ctx, jg, std::string(K::counterName), GetCounter<K>, SetCounter<K>);
+    });
 }
 
 }  // namespace k316js

@@ -22,33 +22,12 @@ struct ListName {
     int32_t id;
 };
 
+// The lists besides the entity lists, which the kind table names.
 const ListName kLists[] = {
-    {"EntLine", DazIvuve::kLine},
-    {"EntCirc", DazIvuve::kCircle},
-    {"EntArc", DazIvuve::kArc},
-    {"EntText", DazIvuve::kText},
-    {"EntPnt", DazIvuve::kPoint},
-    {"EntMark", DazIvuve::kMark},
-    {"EntDim", DazIvuve::kDim},
-    {"EntBlk", DazIvuve::kBlock},
-    {"EntSld2", DazIvuve::kSolid2},
-    {"EntSld3", DazIvuve::kSolid3},
-    {"EntSld4", DazIvuve::kSolid4},
-    {"EntSldC", DazIvuve::kSolidC},
-    {"EntSldE", DazIvuve::kSolidE},
-    {"EntSldO", DazIvuve::kSolidO},
-    {"EntSldG", DazIvuve::kSolidG},
-    {"EntNo", kEntNo},
-    {"IPoints", kIPoints},
-    {"Mojisyu", kMojisyu},
-    {"t_PLine", kPLine},
-    {"LGrpScale", kLGrpScale},
-    {"RGB", kRGB},
-    {"LGrpStat", kLGrpStat},
-    {"LGrpName", kLGrpName},
-    {"LayStat", kLayStat},
-    {"LayName", kLayName},
-    {"t_Mem", kMem},
+    {"EntNo", kEntNo},       {"IPoints", kIPoints},     {"Mojisyu", kMojisyu},
+    {"t_PLine", kPLine},     {"LGrpScale", kLGrpScale}, {"RGB", kRGB},
+    {"LGrpStat", kLGrpStat}, {"LGrpName", kLGrpName},   {"LayStat", kLayStat},
+    {"LayName", kLayName},   {"t_Mem", kMem},
 };
 
 // Lists of plain values (LayName, RGB, ...) rather than records.
@@ -135,24 +114,31 @@ duk_ret_t SetEntry(duk_context* ctx) {
     return 1;
 }
 
+void DefineList(duk_context* ctx, duk_idx_t jg, const std::string& name, int32_t id) {
+    duk_push_string(ctx, name.c_str());
+    duk_push_object(ctx);
+    duk_push_object(ctx);
+    duk_push_string(ctx, "get");
+    PushFunction(ctx, GetEntry, 3, name, id);
+    duk_def_prop(ctx, -3, DUK_DEFPROP_HAVE_VALUE);
+    duk_push_string(ctx, "set");
+    PushFunction(ctx, SetEntry, 4, name, id);
+    duk_def_prop(ctx, -3, DUK_DEFPROP_HAVE_VALUE);
+    duk_push_proxy(ctx, 0);
+    duk_def_prop(ctx, jg,
+                 DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_HAVE_WRITABLE | DUK_DEFPROP_SET_ENUMERABLE);
+}
+
 }  // namespace
 
 void BindLists(duk_context* ctx) {
     const duk_idx_t jg = duk_normalize_index(ctx, -1);
+    DazIvuve::ForEachKind([&](auto kind) {
+        using K = decltype(kind);
+        DefineList(ctx, jg, std::string(K::listName), K::code);
+    });
     for (const ListName& list : kLists) {
-        duk_push_string(ctx, list.name);
-        duk_push_object(ctx);
-        duk_push_object(ctx);
-        duk_push_string(ctx, "get");
-        PushFunction(ctx, GetEntry, 3, list.name, list.id);
-        duk_def_prop(ctx, -3, DUK_DEFPROP_HAVE_VALUE);
-        duk_push_string(ctx, "set");
-        PushFunction(ctx, SetEntry, 4, list.name, list.id);
-        duk_def_prop(ctx, -3, DUK_DEFPROP_HAVE_VALUE);
-        duk_push_proxy(ctx, 0);
-        duk_def_prop(
-            ctx, jg,
-            DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_HAVE_WRITABLE | DUK_DEFPROP_SET_ENUMERABLE);
+        DefineList(ctx, jg, list.name, list.id);
     }
     duk_push_string(ctx, "EntSunLine");
     PushRecord(ctx, {kSunLine, 0, kWhole});

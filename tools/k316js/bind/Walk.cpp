@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "exchange/EntityKinds.h"
@@ -267,6 +269,28 @@ const View kViews[] = {
     {"SolidsE", "EntSldE"}, {"SolidsO", "EntSldO"}, {"SolidsG", "EntSldG"}, {"Order", "EntNo"},
 };
 
+// ForEachKind(f): f(kind) for each row of the kind table, by rising code; kind has the
+// row's code, name, listName and counterName.
+duk_ret_t ForEachKind(duk_context* ctx) {
+    RequireFunction(ctx, 0);
+    DazIvuve::ForEachKind([&](auto kind) {
+        using K = decltype(kind);
+        duk_dup(ctx, 0);
+        duk_push_object(ctx);
+        duk_push_int(ctx, K::code);
+        duk_put_prop_string(ctx, -2, "code");
+        const std::pair<const char*, std::string_view> names[] = {
+            {"name", K::name}, {"listName", K::listName}, {"counterName", K::counterName}};
+        for (const auto& [key, value] : names) {
+            duk_push_lstring(ctx, value.data(), value.size());
+            duk_put_prop_string(ctx, -2, key);
+        }
+        duk_call(ctx, 1);
+        duk_pop(ctx);
+    });
+    return 0;
+}
+
 // Lines(jg) ... : the list objects of jg, which show the stored entries only.
 duk_ret_t View(duk_context* ctx) {
     DrawingAt(ctx, 0);
@@ -303,6 +327,7 @@ void BindWalk(duk_context* ctx) {
     BindFunction(ctx, -1, "AttrOf", AttrOf, 2);
     BindFunction(ctx, -1, "EraseIf", EraseIf, 2);
     BindFunction(ctx, -1, "Transform", Transform, 2);
+    BindFunction(ctx, -1, "ForEachKind", ForEachKind, 1);
     for (size_t i = 0; i < std::size(kViews); ++i) {
         BindFunction(ctx, -1, kViews[i].name, View, 1, static_cast<duk_int_t>(i));
     }
