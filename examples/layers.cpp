@@ -31,8 +31,9 @@ int main(int argc, char** argv) {
     ForEachEntity(jg, [&](const auto& e, int32_t k) {
         ++counts[{e.att.LGrp, e.att.Lay}][static_cast<size_t>(Order(jg)[k].yn)];
     });
-    for (const auto& [layer, kinds] : counts) {
-        const auto [g, l] = layer;
+    for (const auto& entry : counts) {
+        const auto [g, l] = entry.first;
+        const auto& kinds = entry.second;
         const bool named = g >= 0 && g <= 15 && l >= 0 && l <= 15;
         std::printf("group %d \"%s\", layer %d \"%s\":", g,
                     named ? MyFunc::ToUtf8(jg.LGrpName[g]).c_str() : "", l,
