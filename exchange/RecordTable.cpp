@@ -23,59 +23,60 @@ namespace {
 using R = RecordReader;
 using K = KeywordTest;
 using C = CountTest;
+using H = Holder;
 
 // A record for both sinks.
 #define READS(record) &R::record<Silent>, &R::record<ReadReport>
 
 // clang-format off
 constexpr RecordRow kRecords[] = {
-    {{u"file="}, K::BeginsWith, C::Any,     0,  READS(ReadFileName)},
-    {{u"hk"},    K::Equal,      C::AtLeast, 2,  READS(ReadAxisAngle)},
-    {{u"hs"},    K::Equal,      C::AtLeast, 17, READS(ReadLayerGroupScales)},
-    {{u"hzs"},   K::Equal,      C::AtLeast, 3,  READS(ReadDrawingSize)},
-    {{u"hcw"},   K::Equal,      C::AtLeast, 11, READS(ReadTextKindWidths)},
-    {{u"hch"},   K::Equal,      C::AtLeast, 11, READS(ReadTextKindHeights)},
-    {{u"hcd"},   K::Equal,      C::AtLeast, 11, READS(ReadTextKindSpacings)},
-    {{u"hcc"},   K::Equal,      C::AtLeast, 11, READS(ReadTextKindColours)},
-    {{u"bz"},    K::Equal,      C::Any,     0,  READS(ReadDimensionSwitch)},
-    {{u"hn"},    K::Equal,      C::AtLeast, 5,  READS(ReadDrawingArea)},
-    {{u"hrgb"},  K::Equal,      C::AtLeast, 9,  READS(ReadColourTable)},
-    {{u"lgn"},   K::BeginsWith, C::Any,     0,  READS(ReadLayerGroupName)},
-    {{u"lyn"},   K::BeginsWith, C::Any,     0,  READS(ReadLayerName)},
-    {{u"lg"},    K::BeginsWith, C::Any,     0,  READS(ReadLayerGroup)},
-    {{u"ly"},    K::BeginsWith, C::Any,     0,  READS(ReadLayer)},
-    {{u"lc"},    K::BeginsWith, C::Any,     0,  READS(ReadColour)},
-    {{u"lt"},    K::BeginsWith, C::Any,     0,  READS(ReadLineType)},
-    {{u"lw"},    K::BeginsWith, C::Any,     0,  READS(ReadWidth)},
-    {{u"cn$"},   K::BeginsWith, C::Any,     0,  READS(ReadFont)},
-    {{u"cn"},    K::BeginsWith, C::Any,     0,  READS(ReadTextKind)},
-    {{u"cc"},    K::BeginsWith, C::Any,     0,  READS(ReadTextCode)},
-    {{u"z1"},    K::Equal,      C::Any,     0,  READS(ReadAttrBit1)},
-    {{u"z2"},    K::Equal,      C::Any,     0,  READS(ReadAttrBit2)},
-    {{u"z3"},    K::Equal,      C::Any,     0,  READS(ReadAttrBit3)},
-    {{u"z4"},    K::Equal,      C::Any,     0,  READS(ReadAttrBit4)},
-    {{u"z5"},    K::Equal,      C::Any,     0,  READS(ReadAttrBit5)},
-    {{u"pn"},    K::BeginsWith, C::Any,     0,  READS(ReadPointColour)},
-    {{u"pl"},    K::Equal,      C::Any,     0,  READS(ReadPolylineStart)},
-    {{u"msg"},   K::Equal,      C::Any,     0,  READS(ReadDimensionStart)},
-    {{u"#"},     K::Equal,      C::Any,     0,  READS(ReadGroupEnd)},
-    {{u"hp"},    K::BeginsWith, C::AtLeast, 3,  READS(ReadReferencePoint)},
-    {{u"hhp"},   K::BeginsWith, C::Any,     0,  READS(ReadEntityReferenceNumber)},
-    {{u"ci"},    K::Equal,      C::Exactly, 4,  READS(ReadCircle)},
-    {{u"ci"},    K::Equal,      C::AtLeast, 8,  READS(ReadArc)},
+    {{u"file="}, K::BeginsWith, C::Any,     0,  H::HostOnly, READS(ReadFileName)},
+    {{u"hk"},    K::Equal,      C::AtLeast, 2,  H::HostOnly, READS(ReadAxisAngle)},
+    {{u"hs"},    K::Equal,      C::AtLeast, 17, H::HostOnly, READS(ReadLayerGroupScales)},
+    {{u"hzs"},   K::Equal,      C::AtLeast, 3,  H::HostOnly, READS(ReadDrawingSize)},
+    {{u"hcw"},   K::Equal,      C::AtLeast, 11, H::HostOnly, READS(ReadTextKindWidths)},
+    {{u"hch"},   K::Equal,      C::AtLeast, 11, H::HostOnly, READS(ReadTextKindHeights)},
+    {{u"hcd"},   K::Equal,      C::AtLeast, 11, H::HostOnly, READS(ReadTextKindSpacings)},
+    {{u"hcc"},   K::Equal,      C::AtLeast, 11, H::HostOnly, READS(ReadTextKindColours)},
+    {{u"bz"},    K::Equal,      C::Any,     0,  H::Both,     READS(ReadDimensionSwitch)},
+    {{u"hn"},    K::Equal,      C::AtLeast, 5,  H::Both,     READS(ReadDrawingArea)},
+    {{u"hrgb"},  K::Equal,      C::AtLeast, 9,  H::HostOnly, READS(ReadColourTable)},
+    {{u"lgn"},   K::BeginsWith, C::Any,     0,  H::HostOnly, READS(ReadLayerGroupName)},
+    {{u"lyn"},   K::BeginsWith, C::Any,     0,  H::HostOnly, READS(ReadLayerName)},
+    {{u"lg"},    K::BeginsWith, C::Any,     0,  H::Both,     READS(ReadLayerGroup)},
+    {{u"ly"},    K::BeginsWith, C::Any,     0,  H::Both,     READS(ReadLayer)},
+    {{u"lc"},    K::BeginsWith, C::Any,     0,  H::Both,     READS(ReadColour)},
+    {{u"lt"},    K::BeginsWith, C::Any,     0,  H::Both,     READS(ReadLineType)},
+    {{u"lw"},    K::BeginsWith, C::Any,     0,  H::Both,     READS(ReadWidth)},
+    {{u"cn$"},   K::BeginsWith, C::Any,     0,  H::Both,     READS(ReadFont)},
+    {{u"cn"},    K::BeginsWith, C::Any,     0,  H::Both,     READS(ReadTextKind)},
+    {{u"cc"},    K::BeginsWith, C::Any,     0,  H::Both,     READS(ReadTextCode)},
+    {{u"z1"},    K::Equal,      C::Any,     0,  H::Both,     READS(ReadAttrBit1)},
+    {{u"z2"},    K::Equal,      C::Any,     0,  H::Both,     READS(ReadAttrBit2)},
+    {{u"z3"},    K::Equal,      C::Any,     0,  H::Both,     READS(ReadAttrBit3)},
+    {{u"z4"},    K::Equal,      C::Any,     0,  H::Both,     READS(ReadAttrBit4)},
+    {{u"z5"},    K::Equal,      C::Any,     0,  H::Both,     READS(ReadAttrBit5)},
+    {{u"pn"},    K::BeginsWith, C::Any,     0,  H::Both,     READS(ReadPointColour)},
+    {{u"pl"},    K::Equal,      C::Any,     0,  H::Both,     READS(ReadPolylineStart)},
+    {{u"msg"},   K::Equal,      C::Any,     0,  H::Both,     READS(ReadDimensionStart)},
+    {{u"#"},     K::Equal,      C::Any,     0,  H::Both,     READS(ReadGroupEnd)},
+    {{u"hp"},    K::BeginsWith, C::AtLeast, 3,  H::HostOnly, READS(ReadReferencePoint)},
+    {{u"hhp"},   K::BeginsWith, C::Any,     0,  H::HostOnly, READS(ReadEntityReferenceNumber)},
+    {{u"ci"},    K::Equal,      C::Exactly, 4,  H::Both,     READS(ReadCircle)},
+    {{u"ci"},    K::Equal,      C::AtLeast, 8,  H::Both,     READS(ReadArc)},
     {kTextKeywords,
-                 K::Equal,      C::AtLeast, 6,  READS(ReadText)},
-    {{u"pt"},    K::Equal,      C::Exactly, 3,  READS(ReadPoint)},
-    {{u"pt"},    K::Equal,      C::AtLeast, 6,  READS(ReadMark)},
-    {{u"BL"},    K::Equal,      C::AtLeast, 4,  READS(ReadBlock)},
-    {{u"sl"},    K::Equal,      C::Exactly, 5,  READS(ReadSolidTwoPoints)},
-    {{u"sl"},    K::Equal,      C::Exactly, 7,  READS(ReadSolidThreePoints)},
-    {{u"sl"},    K::Equal,      C::AtLeast, 9,  READS(ReadSolidFourPoints)},
-    {{u"sc"},    K::Equal,      C::AtLeast, 9,  READS(ReadSolidC)},
-    {{u"se"},    K::Equal,      C::AtLeast, 9,  READS(ReadSolidE)},
-    {{u"so"},    K::Equal,      C::AtLeast, 9,  READS(ReadSolidO)},
-    {{u"sg"},    K::Equal,      C::AtLeast, 9,  READS(ReadSolidG)},
-    {{},         K::None,       C::Exactly, 4,  READS(ReadCoordinateLine)},
+                 K::Equal,      C::AtLeast, 6,  H::Both,     READS(ReadText)},
+    {{u"pt"},    K::Equal,      C::Exactly, 3,  H::Both,     READS(ReadPoint)},
+    {{u"pt"},    K::Equal,      C::AtLeast, 6,  H::Both,     READS(ReadMark)},
+    {{u"BL"},    K::Equal,      C::AtLeast, 4,  H::HostOnly, READS(ReadBlock)},
+    {{u"sl"},    K::Equal,      C::Exactly, 5,  H::Both,     READS(ReadSolidTwoPoints)},
+    {{u"sl"},    K::Equal,      C::Exactly, 7,  H::Both,     READS(ReadSolidThreePoints)},
+    {{u"sl"},    K::Equal,      C::AtLeast, 9,  H::Both,     READS(ReadSolidFourPoints)},
+    {{u"sc"},    K::Equal,      C::AtLeast, 9,  H::Both,     READS(ReadSolidC)},
+    {{u"se"},    K::Equal,      C::AtLeast, 9,  H::Both,     READS(ReadSolidE)},
+    {{u"so"},    K::Equal,      C::AtLeast, 9,  H::Both,     READS(ReadSolidO)},
+    {{u"sg"},    K::Equal,      C::AtLeast, 9,  H::Both,     READS(ReadSolidG)},
+    {{},         K::None,       C::Exactly, 4,  H::Both,     READS(ReadCoordinateLine)},
 };
 // clang-format on
 #undef READS
@@ -130,19 +131,22 @@ bool CountHolds(const RecordRow& row, int32_t count) {
     return false;
 }
 
-bool KeywordHolds(const RecordRow& row, std::u16string_view keyword) {
-    if (row.test == KeywordTest::None) {
-        return true;
-    }
+// The row's keyword that keyword is or begins with, as the row tests it; empty when none is, and
+// for the row of any keyword.
+std::u16string_view MatchingKeyword(const RecordRow& row, std::u16string_view keyword) {
     for (const std::u16string_view k : row.keywords) {
         if (k.empty()) {
             break;
         }
         if (row.test == KeywordTest::Equal ? keyword == k : keyword.starts_with(k)) {
-            return true;
+            return k;
         }
     }
-    return false;
+    return {};
+}
+
+bool KeywordHolds(const RecordRow& row, std::u16string_view keyword) {
+    return row.test == KeywordTest::None || !MatchingKeyword(row, keyword).empty();
 }
 
 }  // namespace
@@ -159,6 +163,18 @@ const RecordRow* FindRecord(const LineFields& f) {
         }
     }
     return nullptr;
+}
+
+std::u16string_view HostOnlyKeyword(std::u16string_view keyword) {
+    for (uint64_t rows = kRowsByFirstUnit.For(keyword); rows != 0; rows &= rows - 1) {
+        const RecordRow& row = kRecords[std::countr_zero(rows)];
+        if (row.holder == Holder::HostOnly) {
+            if (const std::u16string_view k = MatchingKeyword(row, keyword); !k.empty()) {
+                return k;
+            }
+        }
+    }
+    return {};
 }
 
 KeywordForms FormsOf(std::u16string_view keyword) {

@@ -23,6 +23,13 @@ enum class KeywordTest {
 
 enum class CountTest { Any, Exactly, AtLeast };
 
+// Which files hold the record. The host takes its own file's header, layer names, reference
+// points and blocks from no answer: those records are the host's alone.
+enum class Holder {
+    Both,  // a command that an answer may hold as well
+    HostOnly,
+};
+
 template <class Sink>
 using ReadRecord = void (*)(TJGdata&, const LineFields&, Sink&);
 
@@ -31,6 +38,7 @@ struct RecordRow {
     KeywordTest test;
     CountTest count;
     int32_t n;
+    Holder holder;
     // The record, without findings and with them.
     ReadRecord<Silent> read;
     ReadRecord<ReadReport> report;
@@ -41,6 +49,10 @@ std::span<const RecordRow> RecordRows();
 
 // The first row of the table that takes the fields, or null when none does.
 const RecordRow* FindRecord(const LineFields& f);
+
+// The keyword (without a glued value) of the first row that only the host's file holds and whose
+// keyword test holds for keyword, whatever the field count; empty when there is none.
+std::u16string_view HostOnlyKeyword(std::u16string_view keyword);
 
 // What the table offers a keyword that no row took with its field count: whether any row's
 // keyword test holds for it, the keyword of the first such row (without a glued value) and the

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "exchange/DazIvuve.h"
+#include "exchange/RecordTable.h"
 #include "platform/TextCodec.h"
 #include "tests/support/JsonTexts.h"
 #include "tests/support/SvgChecks.h"
@@ -141,6 +143,91 @@ TEST(K316xAudit, ListsWhatTheHostTakesFromNoAnswer) {
             .out.rfind(
                 "1: h#a: unknown keyword\n6: zz: unknown keyword\n7: hq: unknown keyword\n\n", 0),
         0u);
+}
+
+// Every row of the recognition table, by its first keyword: a line of it, and whether audit
+// --answer reports it as a record of the host's file. A row without its line here fails.
+struct HolderCase {
+    std::u16string_view keyword;
+    const char* line;
+    bool host;
+};
+// clang-format off
+const HolderCase kHolderCases[] = {
+    {u"file=", "file=C:\\jww\\plan.jww",      true},
+    {u"hk",    "hk 0",                          true},
+    {u"hs",    "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1", true},
+    {u"hzs",   "hzs 1 2",                       true},
+    {u"hcw",   "hcw 1 2 3 4 5 6 7 8 9 10",      true},
+    {u"hch",   "hch 1 2 3 4 5 6 7 8 9 10",      true},
+    {u"hcd",   "hcd 1 2 3 4 5 6 7 8 9 10",      true},
+    {u"hcc",   "hcc 1 2 3 4 5 6 7 8 9 10",      true},
+    {u"bz",    "bz",                            false},
+    {u"hn",    "hn 0 0 1 1",                    false},
+    {u"hrgb",  "hrgb 1 2 3 4 5 6 7 8",          true},
+    {u"lgn",   "lgnGroup",                      true},
+    {u"lyn",   "lynLayer",                      true},
+    {u"lg",    "lg1",                           false},
+    {u"ly",    "ly2",                           false},
+    {u"lc",    "lc3",                           false},
+    {u"lt",    "lt1",                           false},
+    {u"lw",    "lw1",                           false},
+    {u"cn$",   "cn$Font",                       false},
+    {u"cn",    "cn1",                           false},
+    {u"cc",    "cc0",                           false},
+    {u"z1",    "z1",                            false},
+    {u"z2",    "z2",                            false},
+    {u"z3",    "z3",                            false},
+    {u"z4",    "z4",                            false},
+    {u"z5",    "z5",                            false},
+    {u"pn",    "pn1",                           false},
+    {u"pl",    "pl",                            false},
+    {u"msg",   "msg",                           false},
+    {u"#",     "#",                             false},
+    {u"hp",    "hp1 0 0",                       true},
+    {u"hhp",   "hhp1",                          true},
+    {u"ci",    "ci 0 0 5",                      false},
+    {u"ch",    "ch 0 0 1 0 \"text",             false},
+    {u"pt",    "pt 1 2",                        false},
+    {u"BL",    "BL 0 0 1",                      true},
+    {u"sl",    "sl 0 0 1 0",                    false},
+    {u"sc",    "sc 0 0 5 1 0 0 90 1",           false},
+    {u"se",    "se 0 0 5 1 0 0 90 1",           false},
+    {u"so",    "so 0 0 5 1 0 0 90 1",           false},
+    {u"sg",    "sg 0 0 5 1 0 0 90 1",           false},
+    {u"",      "1 2 3 4",                       false},
+};
+// clang-format on
+
+TEST(K316xAudit, ReportsTheRecordsThatTheTableGivesToTheHostAlone) {
+    for (const DazIvuve::RecordRow& row : DazIvuve::RecordRows()) {
+        const auto found = std::ranges::find(kHolderCases, row.keywords[0], &HolderCase::keyword);
+        ASSERT_NE(found, std::end(kHolderCases))
+            << platform::EncodeUtf8(row.keywords[0]) << " needs its line here";
+        EXPECT_EQ(found->host, row.holder == DazIvuve::Holder::HostOnly) << found->line;
+    }
+    std::string answer = "\xEF\xBB\xBF";
+    std::string expected;
+    int line = 0;
+    for (const HolderCase& c : kHolderCases) {
+        answer += std::string(c.line) + "\r\n";
+        ++line;
+        if (c.host) {
+            expected += std::to_string(line) + ": " + platform::EncodeUtf8(c.keyword) +
+                        ": a record of the host's file, not an answer command\n";
+        }
+    }
+    k316test::TempDir dir;
+    const fs::path file = dir.path() / "answer.txt";
+    k316test::WriteBytes(file, answer);
+    std::istringstream out(K316x({"audit", "--answer", file.string()}).out);
+    std::string reported;
+    for (std::string l; std::getline(out, l);) {
+        if (l.ends_with(": a record of the host's file, not an answer command")) {
+            reported += l + "\n";
+        }
+    }
+    EXPECT_EQ(reported, expected);
 }
 
 TEST(K316x, RefusesBadArgumentsAndUnreadableFilesInOneLine) {

@@ -1,10 +1,10 @@
 #include "tools/k316x/Audit.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 
 #include "exchange/LineSplitter.h"
+#include "exchange/RecordTable.h"
 #include "platform/Files.h"
 #include "tools/k316x/Text.h"
 
@@ -16,26 +16,6 @@ namespace {
 constexpr size_t kKeywordShown = 24;
 
 constexpr std::string_view kHostRecord = "a record of the host's file, not an answer command";
-
-// The keyword of a record that only the host's file holds, or nothing for the commands of an
-// answer.
-std::u16string_view HostRecord(std::u16string_view keyword) {
-    static constexpr std::array<std::u16string_view, 9> kEqual = {
-        u"hk", u"hs", u"hzs", u"hcw", u"hch", u"hcd", u"hcc", u"hrgb", u"BL"};
-    static constexpr std::array<std::u16string_view, 5> kBeginning = {u"file=", u"lgn", u"lyn",
-                                                                      u"hp", u"hhp"};
-    for (const std::u16string_view k : kEqual) {
-        if (keyword == k) {
-            return k;
-        }
-    }
-    for (const std::u16string_view k : kBeginning) {
-        if (keyword.starts_with(k)) {
-            return k;
-        }
-    }
-    return {};
-}
 
 bool IsAnswerComment(std::u16string_view keyword) {
     return keyword.starts_with(u"h#") || keyword == u"hq";
@@ -75,7 +55,7 @@ void CheckAnswer(const std::u16string& path, std::vector<Finding>& findings) {
         if (!splitter.Split(line)) {
             return;
         }
-        const std::u16string_view record = HostRecord(splitter.fields()[0]);
+        const std::u16string_view record = DazIvuve::HostOnlyKeyword(splitter.fields()[0]);
         if (!record.empty()) {
             host.push_back({number, std::nullopt, std::u16string(record), -1, {}});
         }
