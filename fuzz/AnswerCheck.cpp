@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "exchange/EntityKinds.h"
@@ -281,6 +282,71 @@ void CheckAnswerFileIsTheBytes(DazIvuve::TJGdata& jg) {
                    " bytes against " + std::to_string(onDisk.size()));
     in.close();
     std::filesystem::remove(path);
+}
+
+void CheckTransformKeepsFinite(DazIvuve::TJGdata& jg, const DazIvuve::TTransform& t) {
+    std::vector<std::vector<double>> before;
+    DazIvuve::ForEachKind([&](auto kind) {
+        for (const auto& e : decltype(kind)::Stored(std::as_const(jg))) {
+            before.push_back(NumbersOf(e));
+        }
+    });
+    const bool all = DazIvuve::Transform(jg, t);
+    size_t k = 0;
+    bool kept = false;  // an entity with every value as it was
+    DazIvuve::ForEachKind([&](auto kind) {
+        using K = decltype(kind);
+        for (const auto& e : K::Stored(std::as_const(jg))) {
+            const std::vector<double> after = NumbersOf(e);
+            for (size_t v = 0; v < after.size(); ++v) {
+                FUZZ_CHECK(!std::isfinite(before[k][v]) || std::isfinite(after[v]),
+                           std::string(K::listName) + ": value " + std::to_string(v) +
+                               " is no longer finite after Transform");
+            }
+            kept = kept || after == before[k];
+            ++k;
+        }
+    });
+    FUZZ_CHECK(all || kept, "Transform says an entity kept its values, but none did");
+}
+
+void CheckEraseEveryOther(DazIvuve::TJGdata& jg, DazIvuve::TJGdata& same) {
+    const int32_t entries = jg.EntN;
+    const int32_t removed =
+        DazIvuve::EraseIf(jg, [](const auto&, int32_t k) { return k % 2 == 0; });
+    FUZZ_CHECK(removed == entries - entries / 2, std::to_string(removed) + " of " +
+                                                     std::to_string(entries) +
+                                                     " order entries removed, not every other");
+    FUZZ_CHECK(jg.EntN == entries - removed, "EntN does not count what EraseIf left");
+    int32_t visited = 0;
+    DazIvuve::ForEachEntity(std::as_const(jg), [&](const auto&) { ++visited; });
+    FUZZ_CHECK(visited == jg.EntN, std::to_string(visited) + " entities visited of " +
+                                       std::to_string(jg.EntN) + " order entries");
+    CheckLists(jg);
+
+    // The same drawing with the removed entries taken out of the order list alone.
+    for (int32_t k = 1; k < entries; k += 2) {
+        same.EntNo[static_cast<size_t>(k / 2)] = same.EntNo[static_cast<size_t>(k)];
+    }
+    same.EntN = entries / 2;
+    std::vector<std::u16string> answers[2];
+    DazIvuve::TJGdata* drawings[2] = {&jg, &same};
+    for (size_t d = 0; d < 2; ++d) {
+        DazIvuve::TJGdata& drawing = *drawings[d];
+        const int32_t from = BufferedLines(drawing);
+        drawing.S_Init();
+        drawing.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+        drawing.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+        answers[d].assign(drawing.t_Mem.begin() + from,
+                          drawing.t_Mem.begin() + BufferedLines(drawing));
+    }
+    const auto [after, without] = std::ranges::mismatch(answers[0], answers[1]);
+    FUZZ_CHECK(after == answers[0].end() && without == answers[1].end(),
+               "the answer after EraseIf is not that of the drawing without the entities, from "
+               "its line " +
+                   std::to_string(after - answers[0].begin()) + ": " +
+                   (after == answers[0].end() ? "(end)" : Describe(*after)) + " against " +
+                   (without == answers[1].end() ? "(end)" : Describe(*without)));
 }
 
 }  // namespace k316fuzz

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "exchange/DazIvuve.h"
+#include "exchange/EntityWalk.h"
 
 namespace k316fuzz {
 
@@ -51,5 +52,16 @@ void CheckAnswerReadsBack(const DazIvuve::TJGdata& jg, bool asExchangeFile = tru
 // Aborts unless SaveTempFile writes exactly the bytes of the answer in memory; the file is
 // written in the scratch folder and removed.
 void CheckAnswerFileIsTheBytes(DazIvuve::TJGdata& jg);
+
+// Transforms every stored entity of jg by t and aborts unless every value that was finite is
+// finite still, and, when Transform says some entity kept its values, one did.
+void CheckTransformKeepsFinite(DazIvuve::TJGdata& jg, const DazIvuve::TTransform& t);
+
+// Takes every other order entry (the first, the third, ...) out of jg with EraseIf and aborts
+// unless the count it returns, EntN, ForEachEntity and the counters agree, and the answer of
+// S_EntAll and S_EntAllp is the one that `same`, a drawing holding what jg held with one order
+// entry per entity, gives with only the order entries that stay. Both start a new answer after
+// the lines they buffered.
+void CheckEraseEveryOther(DazIvuve::TJGdata& jg, DazIvuve::TJGdata& same);
 
 }  // namespace k316fuzz

@@ -4,7 +4,8 @@
 // with and without polylines, and the answer made and read again. Some inputs are also read
 // from a file and on two threads, which must give the same object, and their answer written
 // to a file, which must hold the same bytes. Every input is also read with a read observer,
-// which must give the same object and name lines in the file's order.
+// which must give the same object and name lines in the file's order. Every other entity of the
+// drawing is then taken out and the rest transformed.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +29,16 @@ constexpr std::array<Overrides, 4> kOverrides = {{
     {{20, -5, 10, 31, 40000, 99, 9, 0x123456}},
     {{0, 0, 10, -1, -1, -1, -1, -7}},
 }};
+
+// Transformations that keep every number in range, and ones that carry large numbers past it.
+const std::array<DazIvuve::TTransform, 4> kTransforms = {
+    DazIvuve::TTransform::Rotate(30, 7, -3)
+        .Then(DazIvuve::TTransform::Mirror(0, 0, 1, 2))
+        .Then(DazIvuve::TTransform::Translate(1e3, -0.5)),
+    DazIvuve::TTransform::Rotate(90).Then(DazIvuve::TTransform::Scale(-0.25, 1, 1)),
+    DazIvuve::TTransform::Scale(1e300, -1, 2).Then(DazIvuve::TTransform::Rotate(45)),
+    DazIvuve::TTransform::Translate(1.7e308, -1.7e308),
+};
 
 // One input in this many is also read from a file and on two threads, and its answer also
 // written to a file.
@@ -103,5 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (sampled) {
         k316fuzz::CheckAnswerFileIsTheBytes(jg);
     }
+
+    // jg's answer left its entities as read, as observed holds them.
+    k316fuzz::CheckEraseEveryOther(observed, jg);
+    k316fuzz::CheckTransformKeepsFinite(observed, kTransforms[size % kTransforms.size()]);
     return 0;
 }
