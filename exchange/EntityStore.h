@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "exchange/DazIvuve.h"
+#include "platform/Memory.h"
 
 namespace DazIvuve {
 
@@ -43,6 +44,7 @@ bool MakeRoom(std::vector<T>& list, int32_t counter, size_t count = 1) {
         // At least doubled, as the vector's own growth would, so that a long list is not
         // copied at every block.
         list.reserve(std::max(length, list.capacity() * 2));
+        platform::AdviseLargePages(list.data(), list.capacity() * sizeof(T));
     }
     return true;
 }
@@ -98,7 +100,7 @@ inline void AppendLines(TJGdata& jg, std::span<std::u16string> lines) {
 
 // Makes the capacity of list at least count when the memory can be had; otherwise the list
 // grows as before. Never changes the length; capacity that stays unused is never touched, so
-// it takes no resident memory.
+// it takes no resident memory beyond the large page that holds the list's end.
 template <class T>
 void ReserveRoom(std::vector<T>& list, size_t count) {
     if (list.capacity() >= count) {
@@ -106,6 +108,7 @@ void ReserveRoom(std::vector<T>& list, size_t count) {
     }
     try {
         list.reserve(count);
+        platform::AdviseLargePages(list.data(), list.capacity() * sizeof(T));
     } catch (const std::bad_alloc&) {
     } catch (const std::length_error&) {
     }
