@@ -140,12 +140,35 @@ T NewEntity(TJGdata& jg) {
     return entity;
 }
 
+// The entry that counting one more would give, when the list already holds it as a spare
+// entry and counting it changes no length: the counter is not the last of a block (CountEntry
+// lengthens the list at 1000, 2000, ...), nor at the top of its range, and the list is longer
+// than the counter. Null otherwise. What nearly every entity of a long read takes, without
+// MakeRoom's arithmetic.
+template <class T>
+T* SpareEntry(std::vector<T>& list, int32_t counter) {
+    if (counter <= 0 || counter % 1000 == 0 || counter == std::numeric_limits<int32_t>::max() ||
+        static_cast<size_t>(counter) >= list.size()) {
+        return nullptr;
+    }
+    return &list[static_cast<size_t>(counter)];
+}
+
 // Stores entity at the end of its list and its order entry (kind, the index it gets) at the end
 // of EntNo: both or neither, so that every stored entity has its one order entry. Returns
 // whether it was stored: nothing is when the counter of the list or of the order list is at
 // the top of its range. When memory runs out (std::bad_alloc) nothing is stored.
 template <class T>
 bool StoreEntity(TJGdata& jg, int32_t kind, std::vector<T>& list, int32_t& counter, T&& entity) {
+    TJwwEntNo* const order = SpareEntry(jg.EntNo, jg.EntN);
+    T* const stored = SpareEntry(list, counter);
+    if (order != nullptr && stored != nullptr) {
+        *order = TJwwEntNo{kind, counter};
+        *stored = std::move(entity);
+        ++jg.EntN;
+        ++counter;
+        return true;
+    }
     if (!MakeRoom(jg.EntNo, jg.EntN) || !MakeRoom(list, counter)) {
         return false;
     }

@@ -145,7 +145,8 @@ std::u16string_view MatchingKeyword(const RecordRow& row, std::u16string_view ke
     return {};
 }
 
-bool KeywordHolds(const RecordRow& row, std::u16string_view keyword) {
+// Inline, since every line of the file asks, most of them of a row of any keyword.
+inline bool KeywordHolds(const RecordRow& row, std::u16string_view keyword) {
     return row.test == KeywordTest::None || !MatchingKeyword(row, keyword).empty();
 }
 

@@ -153,6 +153,34 @@ TEST(CounterLimits, AnEntityGoesWhereItsCounterPoints) {
     }
 }
 
+// A counter set back inside a longer list: the entity goes where the counter points, and the
+// list's length follows the rule of blocks from there (at 1001 it becomes 2000, even when it
+// was longer), whether the entry was a spare one or not. The order list likewise.
+TEST(CounterLimits, ACounterSetBackInsideItsListFollowsTheRuleOfBlocks) {
+    struct Case {
+        int32_t counter;
+        size_t length;  // of the list afterwards
+    };
+    const Case cases[] = {{5, 3000}, {999, 3000}, {1000, 2000}, {1500, 3000}, {2000, 3000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counter);
+        TJGdata jg;
+        for (int k = 0; k < 2001; ++k) {
+            jg.A_Line(0, 0, 1, 1);
+        }
+        ASSERT_EQ(jg.EntLine.size(), 3000u);
+        jg.EntLineN = c.counter;
+        jg.EntN = c.counter;
+        jg.A_Line(7, 7, 8, 8);
+        EXPECT_EQ(jg.EntLineN, c.counter + 1);
+        EXPECT_EQ(jg.EntLine.size(), c.length);
+        EXPECT_EQ(jg.EntLine[static_cast<size_t>(c.counter)].x1, 7.0);
+        EXPECT_EQ(jg.EntN, c.counter + 1);
+        EXPECT_EQ(jg.EntNo.size(), c.length);
+        EXPECT_EQ(jg.EntNo[static_cast<size_t>(c.counter)].no, c.counter);
+    }
+}
+
 // An answer without a line is "hq", also when a caller set the counter below 0 or past the
 // buffer's end.
 TEST(CounterLimits, AnAnswerWithoutLinesIsHq) {
