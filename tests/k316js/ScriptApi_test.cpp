@@ -197,154 +197,183 @@ TEST(ScriptApi, EachKindReadsAsCppReadsIt) {
     EXPECT_EQ(r.out, expected);
 }
 
-TEST(ScriptApi, AddersWithAndWithoutAttributesBuildWhatCppBuilds) {
-    const std::string script =
-        "jg.A_Col(3, 0); jg.A_Lay(2); jg.A_Attr(1);\n"
-        "jg.A_Line(0, 0, 5, 5);\n"
-        "var at = {IPNo: 0, LGrp: 1, Lay: 4, Col: 6, Ltp: 2, Wid: 0, Attr: 0};\n"
-        "jg.A_Line(at, 1, 1, 2, 3);\n"
-        "jg.A_Circle(jg.EntLine[0].att, 1, 1, 2);\n"
-        "jg.A_Arc(1, 1, 2, 0, 90, 1, 0);\n"
-        "jg.A_Mjs(0, 3, 4, 0.5, 2, 0); jg.A_Font('ＭＳ 明朝');\n"
-        "jg.A_Text(0, 0, 0, 1, 0, '日本語\\uD83D\\uDE00');\n"
-        "jg.A_Ten(at, 4, 4); jg.A_Mark(4, 5, 2, 30, 3);\n"
-        "jg.A_Dim(0, 0, 10, 0, 5, 1, 1, 0, '');\n"
-        "jg.A_SColRGB(10, 20, 30); jg.A_Col(10, 0);\n"
-        "jg.A_Solid2(0, 0, 1, 1); jg.A_Solid3(0, 0, 1, 0, 0, 1);\n"
-        "jg.A_Solid4(at, 0, 0, 1, 0, 1, 1, 0, 1);\n"
-        "jg.A_SolidC(0, 0, 2, 1, 0, 0, 90, 0); jg.A_SolidD(0, 0, 2, 0.5, 0, 0, 90, 100);\n"
-        "jg.A_SolidO(0, 0, 2, 1, 0, 0, 180, 1); jg.A_SolidG(at, 0, 0, 2, 1, 0, 0, 180, 1);\n"
-        "jg.S_Init(); jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);";
-    const std::string expected = CppAnswer([](TJGdata& jg) {
-        jg.A_Col(3, 0);
-        jg.A_Lay(2);
-        jg.A_Attr(1);
-        jg.A_Line(0, 0, 5, 5);
-        const DazIvuve::TJwwEntAttr at{0, 1, 4, 6, 2, 0, 0};
-        jg.A_Line(at, 1, 1, 2, 3);
-        jg.A_Circle(jg.EntLine[0].att, 1, 1, 2);
-        jg.A_Arc(1, 1, 2, 0, 90, 1, 0);
-        jg.A_Mjs(0, 3, 4, 0.5, 2, 0);
-        jg.A_Font(u"ＭＳ 明朝");
-        jg.A_Text(0, 0, 0, 1, 0, u"日本語\U0001F600");
-        jg.A_Ten(at, 4, 4);
-        jg.A_Mark(4, 5, 2, 30, 3);
-        jg.A_Dim(0, 0, 10, 0, 5, 1, 1, 0, u"");
-        jg.A_SColRGB(10, 20, 30);
-        jg.A_Col(10, 0);
-        jg.A_Solid2(0, 0, 1, 1);
-        jg.A_Solid3(0, 0, 1, 0, 0, 1);
-        jg.A_Solid4(at, 0, 0, 1, 0, 1, 1, 0, 1);
-        jg.A_SolidC(0, 0, 2, 1, 0, 0, 90, 0);
-        jg.A_SolidD(0, 0, 2, 0.5, 0, 0, 90, 100);
-        jg.A_SolidO(0, 0, 2, 1, 0, 0, 180, 1);
-        jg.A_SolidG(at, 0, 0, 2, 1, 0, 0, 180, 1);
-        jg.S_Init();
-        jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
-    });
-    EXPECT_EQ(ScriptAnswer(script), expected);
+// A script and the C++ that it mirrors, on the example drawing.
+struct AnswerCase {
+    const char* what;
+    const char* script;
+    std::function<void(TJGdata&)> cpp;
+};
+
+const AnswerCase kAnswers[] = {
+    {"adders with and without attributes build what C++ builds",
+     "jg.A_Col(3, 0); jg.A_Lay(2); jg.A_Attr(1);\n"
+     "jg.A_Line(0, 0, 5, 5);\n"
+     "var at = {IPNo: 0, LGrp: 1, Lay: 4, Col: 6, Ltp: 2, Wid: 0, Attr: 0};\n"
+     "jg.A_Line(at, 1, 1, 2, 3);\n"
+     "jg.A_Circle(jg.EntLine[0].att, 1, 1, 2);\n"
+     "jg.A_Arc(1, 1, 2, 0, 90, 1, 0);\n"
+     "jg.A_Mjs(0, 3, 4, 0.5, 2, 0); jg.A_Font('ＭＳ 明朝');\n"
+     "jg.A_Text(0, 0, 0, 1, 0, '日本語\\uD83D\\uDE00');\n"
+     "jg.A_Ten(at, 4, 4); jg.A_Mark(4, 5, 2, 30, 3);\n"
+     "jg.A_Dim(0, 0, 10, 0, 5, 1, 1, 0, '');\n"
+     "jg.A_SColRGB(10, 20, 30); jg.A_Col(10, 0);\n"
+     "jg.A_Solid2(0, 0, 1, 1); jg.A_Solid3(0, 0, 1, 0, 0, 1);\n"
+     "jg.A_Solid4(at, 0, 0, 1, 0, 1, 1, 0, 1);\n"
+     "jg.A_SolidC(0, 0, 2, 1, 0, 0, 90, 0); jg.A_SolidD(0, 0, 2, 0.5, 0, 0, 90, 100);\n"
+     "jg.A_SolidO(0, 0, 2, 1, 0, 0, 180, 1); jg.A_SolidG(at, 0, 0, 2, 1, 0, 0, 180, 1);\n"
+     "jg.S_Init(); jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);",
+     [](TJGdata& jg) {
+         jg.A_Col(3, 0);
+         jg.A_Lay(2);
+         jg.A_Attr(1);
+         jg.A_Line(0, 0, 5, 5);
+         const DazIvuve::TJwwEntAttr at{0, 1, 4, 6, 2, 0, 0};
+         jg.A_Line(at, 1, 1, 2, 3);
+         jg.A_Circle(jg.EntLine[0].att, 1, 1, 2);
+         jg.A_Arc(1, 1, 2, 0, 90, 1, 0);
+         jg.A_Mjs(0, 3, 4, 0.5, 2, 0);
+         jg.A_Font(u"ＭＳ 明朝");
+         jg.A_Text(0, 0, 0, 1, 0, u"日本語\U0001F600");
+         jg.A_Ten(at, 4, 4);
+         jg.A_Mark(4, 5, 2, 30, 3);
+         jg.A_Dim(0, 0, 10, 0, 5, 1, 1, 0, u"");
+         jg.A_SColRGB(10, 20, 30);
+         jg.A_Col(10, 0);
+         jg.A_Solid2(0, 0, 1, 1);
+         jg.A_Solid3(0, 0, 1, 0, 0, 1);
+         jg.A_Solid4(at, 0, 0, 1, 0, 1, 1, 0, 1);
+         jg.A_SolidC(0, 0, 2, 1, 0, 0, 90, 0);
+         jg.A_SolidD(0, 0, 2, 0.5, 0, 0, 90, 100);
+         jg.A_SolidO(0, 0, 2, 1, 0, 0, 180, 1);
+         jg.A_SolidG(at, 0, 0, 2, 1, 0, 0, 180, 1);
+         jg.S_Init();
+         jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
+     }},
+    {"commands and their overloads write what C++ writes",
+     "jg.S_Init(); jg.S_LGrp(3); jg.S_Lay(12); jg.S_Col(12, 1); jg.S_Ltp(19, 1);\n"
+     "jg.S_Wid(2); jg.S_Mjs(0, 3, 3, 0, 2, 0); jg.S_Mbs(4); jg.S_Font('<ＭＳ 明朝>');\n"
+     "jg.S_PCol(5, 0); jg.S_SCol(0xFF00FF); jg.S_SColRGB(1, 2, 3); jg.S_Area();\n"
+     "jg.S_Attr(5); jg.S_Attr(true, false, true, false, false); jg.S_Attr(0, 1, 0, 1, 0);\n"
+     "jg.S_PLineStart(); jg.S_Line(0, 0, 1, 0); jg.S_Line(1, 0, 1, 1); jg.S_PLineEnd();\n"
+     "jg.S_PLineSet(0, 0, 2, 0); jg.S_PLineSet(2, 0, 2, 2); jg.S_PLine(); jg.S_PLineReset();\n"
+     "jg.S_Ten(1, 2); jg.S_Mark(1, 2, 1, 0, 3); jg.S_Circle(0, 0, 1);\n"
+     "jg.S_Arc(0, 0, 1, 0, 90, 1, 0); jg.S_Text(3, 0, 0, 1, 0, 'a \"b\" = c');\n"
+     "jg.S_Dim(0, 0, 3, 4, 1, 1, 1, 0, ''); jg.S_Solid2(0, 0, 1, 1);\n"
+     "jg.S_Solid3(0, 0, 1, 0, 0, 1); jg.S_Solid4(0, 0, 1, 0, 1, 1, 0, 1);\n"
+     "jg.S_SolidC(0, 0, 1, 1, 0, 0, 90, 5); jg.S_SolidD(0, 0, 1, 1, 0, 0, 90, 0);\n"
+     "jg.S_SolidO(0, 0, 2, 1, 0, 0, 90, 1); jg.S_SolidG(0, 0, 2, 1, 0, 0, 90, 1);\n"
+     "jg.SendMem('raw'); jg.S_Comment('done');",
+     [](TJGdata& jg) {
+         jg.S_Init();
+         jg.S_LGrp(3);
+         jg.S_Lay(12);
+         jg.S_Col(12, 1);
+         jg.S_Ltp(19, 1);
+         jg.S_Wid(2);
+         jg.S_Mjs(0, 3, 3, 0, 2, 0);
+         jg.S_Mbs(4);
+         jg.S_Font(u"<ＭＳ 明朝>");
+         jg.S_PCol(5, 0);
+         jg.S_SCol(0xFF00FF);
+         jg.S_SColRGB(1, 2, 3);
+         jg.S_Area();
+         jg.S_Attr(5);
+         jg.S_Attr(true, false, true, false, false);
+         jg.S_Attr(0, 1, 0, 1, 0);
+         jg.S_PLineStart();
+         jg.S_Line(0, 0, 1, 0);
+         jg.S_Line(1, 0, 1, 1);
+         jg.S_PLineEnd();
+         jg.S_PLineSet(0, 0, 2, 0);
+         jg.S_PLineSet(2, 0, 2, 2);
+         jg.S_PLine();
+         jg.S_PLineReset();
+         jg.S_Ten(1, 2);
+         jg.S_Mark(1, 2, 1, 0, 3);
+         jg.S_Circle(0, 0, 1);
+         jg.S_Arc(0, 0, 1, 0, 90, 1, 0);
+         jg.S_Text(3, 0, 0, 1, 0, u"a \"b\" = c");
+         jg.S_Dim(0, 0, 3, 4, 1, 1, 1, 0, u"");
+         jg.S_Solid2(0, 0, 1, 1);
+         jg.S_Solid3(0, 0, 1, 0, 0, 1);
+         jg.S_Solid4(0, 0, 1, 0, 1, 1, 0, 1);
+         jg.S_SolidC(0, 0, 1, 1, 0, 0, 90, 5);
+         jg.S_SolidD(0, 0, 1, 1, 0, 0, 90, 0);
+         jg.S_SolidO(0, 0, 2, 1, 0, 0, 90, 1);
+         jg.S_SolidG(0, 0, 2, 1, 0, 0, 90, 1);
+         jg.SendMem(u"raw");
+         jg.S_Comment(u"done");
+     }},
+};
+
+TEST(ScriptApi, ScriptsWriteWhatCppWrites) {
+    for (const AnswerCase& c : kAnswers) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ScriptAnswer(c.script), CppAnswer(c.cpp));
+    }
 }
 
-TEST(ScriptApi, CommandsAndTheirOverloadsWriteWhatCppWrites) {
-    const std::string script =
-        "jg.S_Init(); jg.S_LGrp(3); jg.S_Lay(12); jg.S_Col(12, 1); jg.S_Ltp(19, 1);\n"
-        "jg.S_Wid(2); jg.S_Mjs(0, 3, 3, 0, 2, 0); jg.S_Mbs(4); jg.S_Font('<ＭＳ 明朝>');\n"
-        "jg.S_PCol(5, 0); jg.S_SCol(0xFF00FF); jg.S_SColRGB(1, 2, 3); jg.S_Area();\n"
-        "jg.S_Attr(5); jg.S_Attr(true, false, true, false, false); jg.S_Attr(0, 1, 0, 1, 0);\n"
-        "jg.S_PLineStart(); jg.S_Line(0, 0, 1, 0); jg.S_Line(1, 0, 1, 1); jg.S_PLineEnd();\n"
-        "jg.S_PLineSet(0, 0, 2, 0); jg.S_PLineSet(2, 0, 2, 2); jg.S_PLine(); jg.S_PLineReset();\n"
-        "jg.S_Ten(1, 2); jg.S_Mark(1, 2, 1, 0, 3); jg.S_Circle(0, 0, 1);\n"
-        "jg.S_Arc(0, 0, 1, 0, 90, 1, 0); jg.S_Text(3, 0, 0, 1, 0, 'a \"b\" = c');\n"
-        "jg.S_Dim(0, 0, 3, 4, 1, 1, 1, 0, ''); jg.S_Solid2(0, 0, 1, 1);\n"
-        "jg.S_Solid3(0, 0, 1, 0, 0, 1); jg.S_Solid4(0, 0, 1, 0, 1, 1, 0, 1);\n"
-        "jg.S_SolidC(0, 0, 1, 1, 0, 0, 90, 5); jg.S_SolidD(0, 0, 1, 1, 0, 0, 90, 0);\n"
-        "jg.S_SolidO(0, 0, 2, 1, 0, 0, 90, 1); jg.S_SolidG(0, 0, 2, 1, 0, 0, 90, 1);\n"
-        "jg.SendMem('raw'); jg.S_Comment('done');";
-    const std::string expected = CppAnswer([](TJGdata& jg) {
-        jg.S_Init();
-        jg.S_LGrp(3);
-        jg.S_Lay(12);
-        jg.S_Col(12, 1);
-        jg.S_Ltp(19, 1);
-        jg.S_Wid(2);
-        jg.S_Mjs(0, 3, 3, 0, 2, 0);
-        jg.S_Mbs(4);
-        jg.S_Font(u"<ＭＳ 明朝>");
-        jg.S_PCol(5, 0);
-        jg.S_SCol(0xFF00FF);
-        jg.S_SColRGB(1, 2, 3);
-        jg.S_Area();
-        jg.S_Attr(5);
-        jg.S_Attr(true, false, true, false, false);
-        jg.S_Attr(0, 1, 0, 1, 0);
-        jg.S_PLineStart();
-        jg.S_Line(0, 0, 1, 0);
-        jg.S_Line(1, 0, 1, 1);
-        jg.S_PLineEnd();
-        jg.S_PLineSet(0, 0, 2, 0);
-        jg.S_PLineSet(2, 0, 2, 2);
-        jg.S_PLine();
-        jg.S_PLineReset();
-        jg.S_Ten(1, 2);
-        jg.S_Mark(1, 2, 1, 0, 3);
-        jg.S_Circle(0, 0, 1);
-        jg.S_Arc(0, 0, 1, 0, 90, 1, 0);
-        jg.S_Text(3, 0, 0, 1, 0, u"a \"b\" = c");
-        jg.S_Dim(0, 0, 3, 4, 1, 1, 1, 0, u"");
-        jg.S_Solid2(0, 0, 1, 1);
-        jg.S_Solid3(0, 0, 1, 0, 0, 1);
-        jg.S_Solid4(0, 0, 1, 0, 1, 1, 0, 1);
-        jg.S_SolidC(0, 0, 1, 1, 0, 0, 90, 5);
-        jg.S_SolidD(0, 0, 1, 1, 0, 0, 90, 0);
-        jg.S_SolidO(0, 0, 2, 1, 0, 0, 90, 1);
-        jg.S_SolidG(0, 0, 2, 1, 0, 0, 90, 1);
-        jg.SendMem(u"raw");
-        jg.S_Comment(u"done");
-    });
-    EXPECT_EQ(ScriptAnswer(script), expected);
-}
+// A script and what it prints.
+struct PrintCase {
+    const char* what;
+    const char* script;
+    const char* out;
+};
 
-TEST(ScriptApi, TextsAreTheSameUtf16CodeUnitsOnBothSides) {
-    ScriptRun run(ExampleDrawing());
-    const auto r = run.Run(
-        "var s = '日本語\\uD83D\\uDE00';\n"
-        "jg.A_Text(0, 0, 0, 1, 0, s);\n"
-        "var t = jg.EntText[jg.EntTextN - 1];\n"
-        "print(t.st === s, t.st.length, t.st.charCodeAt(3).toString(16));\n"
-        "t.st = 'a\\uD800b';\n"
-        "print(t.st.length, t.st.charCodeAt(1).toString(16), MyFunc.StrLength(t.st));\n"
-        "print('日本語😀'.length, MyFunc.StrPart('日本語😀', 3, 2) === '\\uD83D\\uDE00');");
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "true 5 d83d\n3 d800 3\n5 true\n");
-}
+const PrintCase kPrints[] = {
+    {"texts are the same UTF-16 code units on both sides",
+     "var s = '日本語\\uD83D\\uDE00';\n"
+     "jg.A_Text(0, 0, 0, 1, 0, s);\n"
+     "var t = jg.EntText[jg.EntTextN - 1];\n"
+     "print(t.st === s, t.st.length, t.st.charCodeAt(3).toString(16));\n"
+     "t.st = 'a\\uD800b';\n"
+     "print(t.st.length, t.st.charCodeAt(1).toString(16), MyFunc.StrLength(t.st));\n"
+     "print('日本語😀'.length, MyFunc.StrPart('日本語😀', 3, 2) === '\\uD83D\\uDE00');",
+     "true 5 d83d\n3 d800 3\n5 true\n"},
+    {"lists show their valid entries only",
+     "print(jg.EntLine.length === jg.EntLineN, jg.EntLine[jg.EntLineN], jg.EntLine.x);\n"
+     "jg.EntLineN = 2;\n"
+     "print(jg.EntLine.length, jg.EntLine[2], typeof jg.EntLine[1]);\n"
+     "print(jg.LayName.length, jg.RGB.length, jg.Mojisyu.length, jg.IPoints.length);\n"
+     "jg.LayName[3] = 'north'; jg.RGB[1] = 7; jg.LGrpScale[2] = 0.5;\n"
+     "print(jg.LayName[3], jg.RGB[1], jg.LGrpScale[2], jg.t_Mem.length);",
+     "true undefined undefined\n2 undefined object\n256 356 11 100\n"
+     "north 7 0.5 0\n"},
+    {"helpers give what MyFunc gives",
+     "print(MyFunc.StrInt('$ff'), MyFunc.StrInt('1 '), MyFunc.StrFloat('1e3'),\n"
+     "      MyFunc.FloatStr(0.1 + 0.2), MyFunc.FloatStr(1e20), MyFunc.IntStr(-5));\n"
+     "print(MyFunc.PointDist(0, 0, 3, 4), MyFunc.StrIndex('b', 'abc'), MyFunc.StrTail('abc', "
+     "1),\n"
+     "      MyFunc.StripBlanks(' a\\u3000b '), MyFunc.IsHalfWidth('ｱ'), "
+     "MyFunc.SurrogateKind('\\uDC00'),\n"
+     "      MyFunc.CharAt('abc', 2), MyFunc.MakeRGB(1, 2, 3), MyFunc.EscPressed());",
+     "255 0 1000 0.3 1E20 -5\n5 1 bc ab true 2 c 197121 false\n"},
+    {"an exception in the EraseIf predicate removes nothing",
+     "var before = jg.EntN;\n"
+     "try { DazIvuve.EraseIf(jg, function (e, k) { if (k === 3) throw 0; return true; }); }\n"
+     "catch (e) {}\n"
+     "print(jg.EntN === before, DazIvuve.VisitEntity(jg, -1, print), DazIvuve.AttrOf(jg, "
+     "1e6));",
+     "true false null\n"},
+    {"the kind table names each kind's list and counter",
+     "var rows = [];\n"
+     "DazIvuve.ForEachKind(function (kind) {\n"
+     "    var list = jg[kind.listName];\n"
+     "    rows.push(kind.code + ' ' + kind.name + ' ' + (list.length === "
+     "jg[kind.counterName]));\n"
+     "});\n"
+     "print(rows.length, rows[0], rows[6], rows[14]);",
+     "15 1 line true 7 dimension true 15 sg solid true\n"},
+};
 
-TEST(ScriptApi, ListsShowTheirValidEntriesOnly) {
-    ScriptRun run(ExampleDrawing());
-    const auto r = run.Run(
-        "print(jg.EntLine.length === jg.EntLineN, jg.EntLine[jg.EntLineN], jg.EntLine.x);\n"
-        "jg.EntLineN = 2;\n"
-        "print(jg.EntLine.length, jg.EntLine[2], typeof jg.EntLine[1]);\n"
-        "print(jg.LayName.length, jg.RGB.length, jg.Mojisyu.length, jg.IPoints.length);\n"
-        "jg.LayName[3] = 'north'; jg.RGB[1] = 7; jg.LGrpScale[2] = 0.5;\n"
-        "print(jg.LayName[3], jg.RGB[1], jg.LGrpScale[2], jg.t_Mem.length);");
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out,
-              "true undefined undefined\n2 undefined object\n256 356 11 100\n"
-              "north 7 0.5 0\n");
-}
-
-TEST(ScriptApi, HelpersGiveWhatMyFuncGives) {
-    ScriptRun run(ExampleDrawing());
-    const auto r = run.Run(
-        "print(MyFunc.StrInt('$ff'), MyFunc.StrInt('1 '), MyFunc.StrFloat('1e3'),\n"
-        "      MyFunc.FloatStr(0.1 + 0.2), MyFunc.FloatStr(1e20), MyFunc.IntStr(-5));\n"
-        "print(MyFunc.PointDist(0, 0, 3, 4), MyFunc.StrIndex('b', 'abc'), MyFunc.StrTail('abc', "
-        "1),\n"
-        "      MyFunc.StripBlanks(' a\\u3000b '), MyFunc.IsHalfWidth('ｱ'), "
-        "MyFunc.SurrogateKind('\\uDC00'),\n"
-        "      MyFunc.CharAt('abc', 2), MyFunc.MakeRGB(1, 2, 3), MyFunc.EscPressed());");
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "255 0 1000 0.3 1E20 -5\n5 1 bc ab true 2 c 197121 false\n");
+TEST(ScriptApi, ScriptsPrintWhatTheApiGives) {
+    for (const PrintCase& c : kPrints) {
+        SCOPED_TRACE(c.what);
+        ScriptRun run(ExampleDrawing());
+        const auto r = run.Run(c.script);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.out);
+    }
 }
 
 TEST(ScriptApi, TheWalkTransformsAndErasesAsInCpp) {
@@ -396,32 +425,6 @@ TEST(ScriptApi, TheWalkTransformsAndErasesAsInCpp) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, out);
     EXPECT_EQ(r.answer, answer);
-}
-
-TEST(ScriptApi, AnExceptionInTheEraseIfPredicateRemovesNothing) {
-    ScriptRun run(ExampleDrawing());
-    const auto r = run.Run(
-        "var before = jg.EntN;\n"
-        "try { DazIvuve.EraseIf(jg, function (e, k) { if (k === 3) throw 0; return true; }); }\n"
-        "catch (e) {}\n"
-        "print(jg.EntN === before, DazIvuve.VisitEntity(jg, -1, print), DazIvuve.AttrOf(jg, "
-        "1e6));");
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "true false null\n");
-}
-
-TEST(ScriptApi, TheKindTableNamesEachKindsListAndCounter) {
-    ScriptRun run(ExampleDrawing());
-    const auto r = run.Run(
-        "var rows = [];\n"
-        "DazIvuve.ForEachKind(function (kind) {\n"
-        "    var list = jg[kind.listName];\n"
-        "    rows.push(kind.code + ' ' + kind.name + ' ' + (list.length === "
-        "jg[kind.counterName]));\n"
-        "});\n"
-        "print(rows.length, rows[0], rows[6], rows[14]);");
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "15 1 line true 7 dimension true 15 sg solid true\n");
 }
 
 TEST(ScriptApi, TransformationsGiveTheirImagesAsArrays) {
