@@ -1,12 +1,15 @@
 // The solid records. "sl" gives two, three or four points; three or four points of which
 // some coincide are reduced to the solid of fewer points that the host means. "sc", "se",
 // "so" and "sg" are the round solids. Every solid carries the special colour as its Color.
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
 #include "exchange/ReadReport.h"
 #include "exchange/RecordReader.h"
+#include "exchange/SolidRules.h"
 
 namespace DazIvuve {
 
@@ -29,43 +32,35 @@ Point PointAt(const LineFields& f, int32_t k, Sink& sink) {
     return {x, Num(f, k + 1, sink)};
 }
 
+// A solid of straight sides with its corners at points.
+template <class T, size_t N>
+T SolidAt(TJGdata& jg, int32_t color, const std::array<Point, N>& points) {
+    T s = NewEntity<T>(jg);
+    s.Color = color;
+    const std::array<Corner, N> corners = CornersOf(s);
+    for (size_t i = 0; i < N; ++i) {
+        *corners[i].x = points[i].x;
+        *corners[i].y = points[i].y;
+    }
+    return s;
+}
+
 template <class Sink>
 void AddSolid2(TJGdata& jg, int32_t color, Point p1, Point p2, Sink& sink) {
-    TJwwEntSld2 s = NewEntity<TJwwEntSld2>(jg);
-    s.Color = color;
-    s.x1 = p1.x;
-    s.y1 = p1.y;
-    s.x2 = p2.x;
-    s.y2 = p2.y;
-    StoreRead(jg, kSolid2, jg.EntSld2, jg.EntSld2N, std::move(s), sink);
+    StoreRead(jg, kSolid2, jg.EntSld2, jg.EntSld2N, SolidAt<TJwwEntSld2, 2>(jg, color, {p1, p2}),
+              sink);
 }
 
 template <class Sink>
 void AddSolid3(TJGdata& jg, int32_t color, Point p1, Point p2, Point p3, Sink& sink) {
-    TJwwEntSld3 s = NewEntity<TJwwEntSld3>(jg);
-    s.Color = color;
-    s.x1 = p1.x;
-    s.y1 = p1.y;
-    s.x2 = p2.x;
-    s.y2 = p2.y;
-    s.x3 = p3.x;
-    s.y3 = p3.y;
-    StoreRead(jg, kSolid3, jg.EntSld3, jg.EntSld3N, std::move(s), sink);
+    StoreRead(jg, kSolid3, jg.EntSld3, jg.EntSld3N,
+              SolidAt<TJwwEntSld3, 3>(jg, color, {p1, p2, p3}), sink);
 }
 
 template <class Sink>
 void AddSolid4(TJGdata& jg, int32_t color, Point p1, Point p2, Point p3, Point p4, Sink& sink) {
-    TJwwEntSld4 s = NewEntity<TJwwEntSld4>(jg);
-    s.Color = color;
-    s.x1 = p1.x;
-    s.y1 = p1.y;
-    s.x2 = p2.x;
-    s.y2 = p2.y;
-    s.x3 = p3.x;
-    s.y3 = p3.y;
-    s.x4 = p4.x;
-    s.y4 = p4.y;
-    StoreRead(jg, kSolid4, jg.EntSld4, jg.EntSld4N, std::move(s), sink);
+    StoreRead(jg, kSolid4, jg.EntSld4, jg.EntSld4N,
+              SolidAt<TJwwEntSld4, 4>(jg, color, {p1, p2, p3, p4}), sink);
 }
 
 // The fields that the four round solids share; the caller sets the last one and stores it.

@@ -1,10 +1,12 @@
 // Which solids exist: the rules shared by the commands that write solids and the adders that
-// store them, each side testing against its own tolerance.
+// store them, each side testing against its own tolerance; and where a solid of straight sides
+// keeps its corners, for the reader that stores them and the transformations that move them.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "exchange/DazIvuve.h"
 #include "exchange/Tolerance.h"
 
 namespace DazIvuve {
@@ -63,6 +65,23 @@ bool QuadrilateralIsWhole(const Tolerance& t, double x1, double y1, double x2, d
         }
     }
     return true;
+}
+
+// A corner of an entity: its x and y fields.
+struct Corner {
+    double* x;
+    double* y;
+};
+
+// The corners of the solids of straight sides, in their order 1, 2, 3, 4.
+inline std::array<Corner, 2> CornersOf(TJwwEntSld2& s) {
+    return {{{&s.x1, &s.y1}, {&s.x2, &s.y2}}};
+}
+inline std::array<Corner, 3> CornersOf(TJwwEntSld3& s) {
+    return {{{&s.x1, &s.y1}, {&s.x2, &s.y2}, {&s.x3, &s.y3}}};
+}
+inline std::array<Corner, 4> CornersOf(TJwwEntSld4& s) {
+    return {{{&s.x1, &s.y1}, {&s.x2, &s.y2}, {&s.x3, &s.y3}, {&s.x4, &s.y4}}};
 }
 
 }  // namespace DazIvuve

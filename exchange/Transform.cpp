@@ -1,9 +1,12 @@
 // Similarity transformations and their effect on each kind of stored entity.
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 #include "exchange/EntityWalk.h"
 #include "exchange/FiniteNumbers.h"
+#include "exchange/SolidRules.h"
 
 namespace DazIvuve {
 
@@ -141,20 +144,20 @@ void Store(TJwwEntText& e, const TextPlace& p) {
 
 // Corners of lines and solids: all moved, or none when one would not be finite.
 template <size_t N>
-bool TransformCorners(const TTransform& t, double* const (&xs)[N], double* const (&ys)[N]) {
+bool TransformCorners(const TTransform& t, const std::array<Corner, N>& corners) {
     double x[N];
     double y[N];
     for (size_t i = 0; i < N; ++i) {
-        x[i] = *xs[i];
-        y[i] = *ys[i];
+        x[i] = *corners[i].x;
+        y[i] = *corners[i].y;
         t.ApplyToPoint(x[i], y[i]);
         if (!AllFinite({x[i], y[i]})) {
             return false;
         }
     }
     for (size_t i = 0; i < N; ++i) {
-        *xs[i] = x[i];
-        *ys[i] = y[i];
+        *corners[i].x = x[i];
+        *corners[i].y = y[i];
     }
     return true;
 }
@@ -280,7 +283,7 @@ void TTransform::ApplyToDirection(double& x, double& y) const {
 }
 
 bool Transform(TJwwEntLine& e, const TTransform& t) {
-    return TransformCorners<2>(t, {&e.x1, &e.x2}, {&e.y1, &e.y2});
+    return TransformCorners<2>(t, {{{&e.x1, &e.y1}, {&e.x2, &e.y2}}});
 }
 
 bool Transform(TJwwEntCircle& e, const TTransform& t) {
@@ -365,15 +368,15 @@ bool Transform(TJwwEntBlk& e, const TTransform& t) {
 }
 
 bool Transform(TJwwEntSld2& e, const TTransform& t) {
-    return TransformCorners<2>(t, {&e.x1, &e.x2}, {&e.y1, &e.y2});
+    return TransformCorners(t, CornersOf(e));
 }
 
 bool Transform(TJwwEntSld3& e, const TTransform& t) {
-    return TransformCorners<3>(t, {&e.x1, &e.x2, &e.x3}, {&e.y1, &e.y2, &e.y3});
+    return TransformCorners(t, CornersOf(e));
 }
 
 bool Transform(TJwwEntSld4& e, const TTransform& t) {
-    return TransformCorners<4>(t, {&e.x1, &e.x2, &e.x3, &e.x4}, {&e.y1, &e.y2, &e.y3, &e.y4});
+    return TransformCorners(t, CornersOf(e));
 }
 
 bool Transform(TJwwEntSldC& e, const TTransform& t) {
