@@ -96,6 +96,12 @@ struct Binding {
 
 constexpr duk_int_t W = kWritesAnswer;
 
+// An adder in both its forms: with the working attributes, and with the entity's own first.
+// clang-format off
+#define ADDER(name, ...) \
+    {#name, Operation<Op<__VA_ARGS__>{&TJGdata::name}, Op<At, __VA_ARGS__>{&TJGdata::name}>, 0}
+// clang-format on
+
 const Binding kBindings[] = {
     {"DataInit", Operation<Op<>{&TJGdata::DataInit}>, 0},
     {"StopDazIvuve", Operation<Op<>{&TJGdata::StopDazIvuve}>, W},
@@ -152,51 +158,22 @@ const Binding kBindings[] = {
     {"A_SCol", Operation<Op<I>{&TJGdata::A_SCol}>, 0},
     {"A_SColRGB", Operation<Op<I, I, I>{&TJGdata::A_SColRGB}>, 0},
     {"A_Attr", Operation<Op<I>{&TJGdata::A_Attr}>, 0},
-    {"A_Line", Operation<Op<D, D, D, D>{&TJGdata::A_Line}, Op<At, D, D, D, D>{&TJGdata::A_Line}>,
-     0},
-    {"A_Circle", Operation<Op<D, D, D>{&TJGdata::A_Circle}, Op<At, D, D, D>{&TJGdata::A_Circle}>,
-     0},
-    {"A_Arc",
-     Operation<Op<D, D, D, D, D, D, D>{&TJGdata::A_Arc},
-               Op<At, D, D, D, D, D, D, D>{&TJGdata::A_Arc}>,
-     0},
-    {"A_Text",
-     Operation<Op<I, D, D, D, D, S>{&TJGdata::A_Text}, Op<At, I, D, D, D, D, S>{&TJGdata::A_Text}>,
-     0},
-    {"A_Ten", Operation<Op<D, D>{&TJGdata::A_Ten}, Op<At, D, D>{&TJGdata::A_Ten}>, 0},
-    {"A_Mark",
-     Operation<Op<D, D, D, D, I>{&TJGdata::A_Mark}, Op<At, D, D, D, D, I>{&TJGdata::A_Mark}>, 0},
-    {"A_Dim",
-     Operation<Op<D, D, D, D, D, D, D, D, S>{&TJGdata::A_Dim},
-               Op<At, D, D, D, D, D, D, D, D, S>{&TJGdata::A_Dim}>,
-     0},
-    {"A_Solid2",
-     Operation<Op<D, D, D, D>{&TJGdata::A_Solid2}, Op<At, D, D, D, D>{&TJGdata::A_Solid2}>, 0},
-    {"A_Solid3",
-     Operation<Op<D, D, D, D, D, D>{&TJGdata::A_Solid3},
-               Op<At, D, D, D, D, D, D>{&TJGdata::A_Solid3}>,
-     0},
-    {"A_Solid4",
-     Operation<Op<D, D, D, D, D, D, D, D>{&TJGdata::A_Solid4},
-               Op<At, D, D, D, D, D, D, D, D>{&TJGdata::A_Solid4}>,
-     0},
-    {"A_SolidC",
-     Operation<Op<D, D, D, D, D, D, D, I>{&TJGdata::A_SolidC},
-               Op<At, D, D, D, D, D, D, D, I>{&TJGdata::A_SolidC}>,
-     0},
-    {"A_SolidD",
-     Operation<Op<D, D, D, D, D, D, D, I>{&TJGdata::A_SolidD},
-               Op<At, D, D, D, D, D, D, D, I>{&TJGdata::A_SolidD}>,
-     0},
-    {"A_SolidO",
-     Operation<Op<D, D, D, D, D, D, D, D>{&TJGdata::A_SolidO},
-               Op<At, D, D, D, D, D, D, D, D>{&TJGdata::A_SolidO}>,
-     0},
-    {"A_SolidG",
-     Operation<Op<D, D, D, D, D, D, D, D>{&TJGdata::A_SolidG},
-               Op<At, D, D, D, D, D, D, D, D>{&TJGdata::A_SolidG}>,
-     0},
+    ADDER(A_Line, D, D, D, D),
+    ADDER(A_Circle, D, D, D),
+    ADDER(A_Arc, D, D, D, D, D, D, D),
+    ADDER(A_Text, I, D, D, D, D, S),
+    ADDER(A_Ten, D, D),
+    ADDER(A_Mark, D, D, D, D, I),
+    ADDER(A_Dim, D, D, D, D, D, D, D, D, S),
+    ADDER(A_Solid2, D, D, D, D),
+    ADDER(A_Solid3, D, D, D, D, D, D),
+    ADDER(A_Solid4, D, D, D, D, D, D, D, D),
+    ADDER(A_SolidC, D, D, D, D, D, D, D, I),
+    ADDER(A_SolidD, D, D, D, D, D, D, D, I),
+    ADDER(A_SolidO, D, D, D, D, D, D, D, D),
+    ADDER(A_SolidG, D, D, D, D, D, D, D, D),
 };
+#undef ADDER
 
 }  // namespace
 
