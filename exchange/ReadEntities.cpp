@@ -14,9 +14,7 @@ namespace DazIvuve {
 template <class Sink>
 void RecordReader::ReadCircle(TJGdata& jg, const LineFields& f, Sink& sink) {
     TJwwEntCircle circle = NewEntity<TJwwEntCircle>(jg);
-    circle.cx = Num(f, 1, sink);
-    circle.cy = Num(f, 2, sink);
-    circle.cr = Num(f, 3, sink);
+    Nums(f, sink, circle.cx, circle.cy, circle.cr);
     StoreRead(jg, kCircle, jg.EntCirc, jg.EntCircN, std::move(circle), sink);
     EndEntity(jg);
 }
@@ -24,13 +22,7 @@ void RecordReader::ReadCircle(TJGdata& jg, const LineFields& f, Sink& sink) {
 template <class Sink>
 void RecordReader::ReadArc(TJGdata& jg, const LineFields& f, Sink& sink) {
     TJwwEntArc arc = NewEntity<TJwwEntArc>(jg);
-    arc.cx = Num(f, 1, sink);
-    arc.cy = Num(f, 2, sink);
-    arc.cr = Num(f, 3, sink);
-    arc.sa = Num(f, 4, sink);
-    arc.ea = Num(f, 5, sink);
-    arc.he = Num(f, 6, sink);
-    arc.ka = Num(f, 7, sink);
+    Nums(f, sink, arc.cx, arc.cy, arc.cr, arc.sa, arc.ea, arc.he, arc.ka);
     StoreRead(jg, kArc, jg.EntArc, jg.EntArcN, std::move(arc), sink);
     EndEntity(jg);
 }
@@ -44,10 +36,7 @@ void RecordReader::FillText(TJGdata& jg, TJwwEntText& txt, int32_t no, const Lin
                             Sink& sink) {
     txt.no = no;
     jg.FillTextStyle(txt);
-    txt.x1 = Num(f, 1, sink);
-    txt.y1 = Num(f, 2, sink);
-    txt.x2 = Num(f, 3, sink);
-    txt.y2 = Num(f, 4, sink);
+    Nums(f, sink, txt.x1, txt.y1, txt.x2, txt.y2);
     txt.st.assign(f[5]);
     if (f.count > 6) {
         sink.WordsDropped(6);
@@ -87,8 +76,7 @@ void RecordReader::ReadDimension(TJGdata& jg, const LineFields& f, Sink& sink) {
 template <class Sink>
 void RecordReader::ReadPoint(TJGdata& jg, const LineFields& f, Sink& sink) {
     TJwwEntPnt point = NewEntity<TJwwEntPnt>(jg);
-    point.px = Num(f, 1, sink);
-    point.py = Num(f, 2, sink);
+    Nums(f, sink, point.px, point.py);
     point.att.Col = jg.w_PtCol;
     StoreRead(jg, kPoint, jg.EntPnt, jg.EntPntN, std::move(point), sink);
     EndEntity(jg);
@@ -97,10 +85,7 @@ void RecordReader::ReadPoint(TJGdata& jg, const LineFields& f, Sink& sink) {
 template <class Sink>
 void RecordReader::ReadMark(TJGdata& jg, const LineFields& f, Sink& sink) {
     TJwwEntMark mark = NewEntity<TJwwEntMark>(jg);
-    mark.px = Num(f, 1, sink);
-    mark.py = Num(f, 2, sink);
-    mark.bai = Num(f, 3, sink);
-    mark.ang = Num(f, 4, sink);
+    Nums(f, sink, mark.px, mark.py, mark.bai, mark.ang);
     mark.cod = Int(f, 5, sink);
     mark.att.Col = jg.w_PtCol;
     StoreRead(jg, kMark, jg.EntMark, jg.EntMarkN, std::move(mark), sink);
@@ -112,8 +97,7 @@ void RecordReader::ReadMark(TJGdata& jg, const LineFields& f, Sink& sink) {
 template <class Sink>
 void RecordReader::ReadBlock(TJGdata& jg, const LineFields& f, Sink& sink) {
     TJwwEntBlk block = NewEntity<TJwwEntBlk>(jg);
-    block.px = Num(f, 1, sink);
-    block.py = Num(f, 2, sink);
+    Nums(f, sink, block.px, block.py);
     block.nam.assign(f[3]);
     StoreRead(jg, kBlock, jg.EntBlk, jg.EntBlkN, std::move(block), sink);
     EndEntity(jg);

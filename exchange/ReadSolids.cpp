@@ -68,13 +68,7 @@ template <class T, class Sink>
 T RoundSolid(TJGdata& jg, int32_t color, const LineFields& f, Sink& sink) {
     T s = NewEntity<T>(jg);
     s.Color = color;
-    s.cx = Num(f, 1, sink);
-    s.cy = Num(f, 2, sink);
-    s.cr = Num(f, 3, sink);
-    s.he = Num(f, 4, sink);
-    s.ka = Num(f, 5, sink);
-    s.sa = Num(f, 6, sink);
-    s.da = Num(f, 7, sink);
+    Nums(f, sink, s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da);
     return s;
 }
 

@@ -200,6 +200,13 @@ int32_t Int(const LineFields& f, int32_t k, Sink& sink) {
     return n.value;
 }
 
+// The numbers of fields 1, 2, ... into out, in their order, as Num reads them.
+template <class Sink, class... Out>
+void Nums(const LineFields& f, Sink& sink, Out&... out) {
+    int32_t k = 1;
+    ((out = Num(f, k++, sink)), ...);
+}
+
 // The Integer written in field 0 right after its keyword of keywordLength units ("42" of
 // "lc42"), told to the sink as field 0.
 template <class Sink>
