@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exchange/EntityWalk.h"
@@ -115,6 +117,13 @@ void ExpectNear(Pt got, Pt want) {
     EXPECT_NEAR(got.y, want.y, tol);
 }
 
+// Each point after (first) is the image of its point before (second).
+void ExpectImages(const Case& c, std::initializer_list<std::pair<Pt, Pt>> afterBefore) {
+    for (const auto& [after, before] : afterBefore) {
+        ExpectNear(after, c.image(before));
+    }
+}
+
 // The point at angle t of the round entity's own frame, measured from its tilted axis.
 Pt RoundPoint(double cx, double cy, double r, double he, double ka, double t) {
     const double u = r * std::cos(t * kRad);
@@ -174,8 +183,7 @@ void ExpectText(const Case& c, const TJwwEntText& before, const TJwwEntText& aft
 void ExpectKind(const Case& c, const TJGdata& was, const TJGdata& is) {
     const auto& l0 = was.EntLine[0];
     const auto& l1 = is.EntLine[0];
-    ExpectNear({l1.x1, l1.y1}, c.image({l0.x1, l0.y1}));
-    ExpectNear({l1.x2, l1.y2}, c.image({l0.x2, l0.y2}));
+    ExpectImages(c, {{{l1.x1, l1.y1}, {l0.x1, l0.y1}}, {{l1.x2, l1.y2}, {l0.x2, l0.y2}}});
 
     const auto& c0 = was.EntCirc[0];
     const auto& c1 = is.EntCirc[0];
@@ -203,28 +211,25 @@ void ExpectKind(const Case& c, const TJGdata& was, const TJGdata& is) {
 
     const auto& d0 = was.EntDim[0];
     const auto& d1 = is.EntDim[0];
-    ExpectNear({d1.lin.x1, d1.lin.y1}, c.image({d0.lin.x1, d0.lin.y1}));
-    ExpectNear({d1.lin.x2, d1.lin.y2}, c.image({d0.lin.x2, d0.lin.y2}));
+    ExpectImages(c, {{{d1.lin.x1, d1.lin.y1}, {d0.lin.x1, d0.lin.y1}},
+                     {{d1.lin.x2, d1.lin.y2}, {d0.lin.x2, d0.lin.y2}}});
     ExpectText(c, d0.txt, d1.txt);
 
     ExpectNear({is.EntBlk[0].px, is.EntBlk[0].py}, c.image({was.EntBlk[0].px, was.EntBlk[0].py}));
     EXPECT_EQ(is.EntBlk[0].nam, was.EntBlk[0].nam);
 
     const auto& s2 = is.EntSld2[0];
-    ExpectNear({s2.x1, s2.y1}, c.image({was.EntSld2[0].x1, was.EntSld2[0].y1}));
-    ExpectNear({s2.x2, s2.y2}, c.image({was.EntSld2[0].x2, was.EntSld2[0].y2}));
+    const auto& w2 = was.EntSld2[0];
+    ExpectImages(c, {{{s2.x1, s2.y1}, {w2.x1, w2.y1}}, {{s2.x2, s2.y2}, {w2.x2, w2.y2}}});
     const auto& s3 = is.EntSld3[0];
     const auto& w3 = was.EntSld3[0];
-    ExpectNear({s3.x3, s3.y3}, c.image({w3.x3, w3.y3}));
-    ExpectNear({s3.x2, s3.y2}, c.image({w3.x2, w3.y2}));
+    ExpectImages(c, {{{s3.x3, s3.y3}, {w3.x3, w3.y3}}, {{s3.x2, s3.y2}, {w3.x2, w3.y2}}});
     const auto& s4 = is.EntSld4[0];
     const auto& w4 = was.EntSld4[0];
-    for (const auto& [got, want] : {std::pair{Pt{s4.x1, s4.y1}, Pt{w4.x1, w4.y1}},
-                                    {Pt{s4.x2, s4.y2}, Pt{w4.x2, w4.y2}},
-                                    {Pt{s4.x3, s4.y3}, Pt{w4.x3, w4.y3}},
-                                    {Pt{s4.x4, s4.y4}, Pt{w4.x4, w4.y4}}}) {
-        ExpectNear(got, c.image(want));
-    }
+    ExpectImages(c, {{{s4.x1, s4.y1}, {w4.x1, w4.y1}},
+                     {{s4.x2, s4.y2}, {w4.x2, w4.y2}},
+                     {{s4.x3, s4.y3}, {w4.x3, w4.y3}},
+                     {{s4.x4, s4.y4}, {w4.x4, w4.y4}}});
 
     // Arc solids: the sector from sa sweeping da.
     for (const auto& [before, after] :
