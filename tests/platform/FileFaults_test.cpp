@@ -11,19 +11,16 @@
 #endif
 
 #include "platform/Files.h"
+#include "tests/support/FileModes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using k316test::MakeReadOnly;
 using k316test::ReadBytes;
 using k316test::TempDir;
 using k316test::WriteBytes;
-
-void MakeReadOnly(const fs::path& p) {
-    fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-}
 
 TEST(FileFaults, AReadOnlyFileIsNeitherReplacedNorDeleted) {
     TempDir dir;

@@ -13,6 +13,7 @@
 
 #include "platform/Files.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FileModes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -21,11 +22,6 @@ namespace fs = std::filesystem;
 using k316test::ReadBytes;
 using k316test::TempDir;
 using k316test::WriteBytes;
-
-mode_t Mode(const fs::path& p) {
-    struct stat info;
-    return ::stat(p.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
 
 // The answer through links, relative and absolute, one after the other, goes to the file the
 // last one names, in that file's folder; every link stays a link.
@@ -104,12 +100,12 @@ TEST(LinksAndPermissions, TheNewFileKeepsThePermissionsOfTheOld) {
         ASSERT_EQ(::chmod(file.c_str(), mode), 0);
         ASSERT_TRUE(platform::ReplaceFileBytes(dir.File(u"JWC_TEMP.TXT"), "answer"));
         EXPECT_EQ(ReadBytes(file), "answer");
-        EXPECT_EQ(Mode(file), mode);
+        EXPECT_EQ(k316test::PermissionBits(file), mode);
     }
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ASSERT_TRUE(platform::ReplaceFileBytes(dir.File(u"new.txt"), "answer"));
-    EXPECT_EQ(Mode(dir.path() / "new.txt"), 0666 & ~mask);
+    EXPECT_EQ(k316test::PermissionBits(dir.path() / "new.txt"), 0666 & ~mask);
 }
 
 // A failure's reason is the system's, the one of the step that failed.
