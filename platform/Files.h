@@ -30,6 +30,11 @@ bool RemoveFile(const std::u16string& path);
 // when either names no file or cannot be asked.
 bool SameFile(const std::u16string& a, const std::u16string& b);
 
+// True when standard input reads a regular file (redirected from it) and path names that file,
+// as SameFile tells. False when standard input is a terminal, a pipe or a device, and when
+// either cannot be asked.
+bool IsStandardInput(const std::u16string& path);
+
 // Why the file cannot be read now, in the system's terms: the error of opening it or of reading
 // its first byte (a folder, for one), or none when it can be read.
 std::error_code ReadError(const std::u16string& path);

@@ -169,6 +169,14 @@ bool IsSpecial(const struct stat& info) {
     return !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode);
 }
 
+// Whether path names the file that info describes: the same device and file number.
+bool Names(const std::u16string& path, const struct stat& info) {
+    const auto name = SystemPath(path);
+    struct stat other;
+    return name && sys::Stat(name->c_str(), &other) == 0 && other.st_dev == info.st_dev &&
+           other.st_ino == info.st_ino;
+}
+
 }  // namespace
 
 bool FileExists(const std::u16string& path) {
@@ -181,12 +189,13 @@ bool FileExists(const std::u16string& path) {
 
 bool SameFile(const std::u16string& a, const std::u16string& b) {
     const auto first = SystemPath(a);
-    const auto second = SystemPath(b);
     struct stat one;
-    struct stat other;
-    return first && second && sys::Stat(first->c_str(), &one) == 0 &&
-           sys::Stat(second->c_str(), &other) == 0 && one.st_dev == other.st_dev &&
-           one.st_ino == other.st_ino;
+    return first && sys::Stat(first->c_str(), &one) == 0 && Names(b, one);
+}
+
+bool IsStandardInput(const std::u16string& path) {
+    struct stat in;
+    return sys::FStat(STDIN_FILENO, &in) == 0 && S_ISREG(in.st_mode) && Names(path, in);
 }
 
 std::error_code ReadError(const std::u16string& path) {

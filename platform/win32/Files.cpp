@@ -224,6 +224,29 @@ bool WriteBlocksTo(HANDLE file, const BlockMaker& blocks) {
                                  [file](std::string_view block) { return WriteAll(file, block); });
 }
 
+// A file's identity: its volume and its index on that volume.
+using FileIdentity = std::array<DWORD, 3>;
+
+std::optional<FileIdentity> IdentityOf(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!sys::Information(file, &info)) {
+        return std::nullopt;
+    }
+    return FileIdentity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
+// Nothing when path names no file or the file cannot be asked.
+std::optional<FileIdentity> IdentityOf(const std::u16string& path) {
+    const auto name = SystemPath(path);
+    if (!name) {
+        return std::nullopt;
+    }
+    const Handle file(sys::OpenHandle(FileCall::Query, name->c_str(), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
+    return file.ok() ? IdentityOf(file.get()) : std::nullopt;
+}
+
 }  // namespace
 
 bool FileExists(const std::u16string& path) {
@@ -253,23 +276,17 @@ bool RemoveFile(const std::u16string& path) {
 }
 
 bool SameFile(const std::u16string& a, const std::u16string& b) {
-    const auto identity = [](const std::u16string& path) -> std::optional<std::array<DWORD, 3>> {
-        const auto name = SystemPath(path);
-        if (!name) {
-            return std::nullopt;
-        }
-        const Handle file(sys::OpenHandle(FileCall::Query, name->c_str(), 0,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
-        BY_HANDLE_FILE_INFORMATION info;
-        if (!file.ok() || !sys::Information(file.get(), &info)) {
-            return std::nullopt;
-        }
-        return std::array<DWORD, 3>{info.dwVolumeSerialNumber, info.nFileIndexHigh,
-                                    info.nFileIndexLow};
-    };
-    const auto first = identity(a);
-    return first && first == identity(b);
+    const auto first = IdentityOf(a);
+    return first && first == IdentityOf(b);
+}
+
+bool IsStandardInput(const std::u16string& path) {
+    const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+    if (in == nullptr || in == INVALID_HANDLE_VALUE || sys::Type(in) != FILE_TYPE_DISK) {
+        return false;
+    }
+    const auto identity = IdentityOf(in);
+    return identity && identity == IdentityOf(path);
 }
 
 std::error_code ReadError(const std::u16string& path) {

@@ -1,6 +1,7 @@
 """Runs k316x where the system fails it: standard output full or closed, standard input a
-folder, closed or endless, and file names that are no UTF-8. Each failure must be exit status 2
-with one line naming what failed and why; no exception may end the program.
+folder, closed, endless or redirected from the output, and file names that are no UTF-8. Each
+failure must be exit status 2 with one line naming what failed and why; no exception may end
+the program.
 
     program_failures.py K316X FIXTURE [--no-memory-limit]
 """
@@ -30,7 +31,7 @@ def expect(name, result, status, err):
 
 
 def main():
-    k316x, fixture = sys.argv[1], sys.argv[2]
+    k316x, fixture = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     memory_limit = "--no-memory-limit" not in sys.argv[3:]
 
     with open("/dev/full", "wb") as full:
@@ -69,6 +70,25 @@ def main():
         if result.returncode != 2 or result.stderr != (b"k316x: cannot read " + missing +
                                                         b": No such file or directory\n"):
             failures.append("info missing\\xe9.txt: %d %r" % (result.returncode, result.stderr))
+
+        # Standard input redirected from the output, by any of its names: refused before
+        # anything is read or written, as an output that names the input file is.
+        plan = os.path.join(folder, "plan.txt")
+        shutil.copyfile(fixture, plan)
+        os.link(plan, os.path.join(folder, "hard.txt"))
+        for command in ("dump", "svg"):
+            for output in ("plan.txt", "hard.txt"):
+                name = "%s - -o %s <plan.txt" % (command, output)
+                with open(plan, "rb") as source:
+                    result = run([k316x, command, "-", "-o", output], stdin=source, cwd=folder)
+                expect(name, result, 2, "k316x: %s is the input on standard input: the output "
+                       "must be another file\n" % output)
+        with open(plan, "rb") as kept, open(fixture, "rb") as original:
+            if kept.read() != original.read():
+                failures.append("plan.txt changed by an output refused")
+        with open(plan, "rb") as source:
+            expect("dump - -o plan.json <plan.txt",
+                   run([k316x, "dump", "-", "-o", "plan.json"], stdin=source, cwd=folder), 0, "")
     finally:
         shutil.rmtree(folder)
 

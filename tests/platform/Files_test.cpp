@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <new>
 #include <set>
@@ -54,12 +62,17 @@ TEST(FileExists, FollowsSymbolicLinks) {
 }
 #endif
 
-// One file by any of its names; two files of the same bytes are two files.
-TEST(SameFile, KnowsAFileByItsIdentity) {
-    TempDir dir;
+// plan.txt, copy.txt of the same bytes, and hard.txt, a hard link to plan.txt.
+void MakePlanCopyAndLink(const TempDir& dir) {
     WriteBytes(dir.path() / "plan.txt", "x");
     WriteBytes(dir.path() / "copy.txt", "x");
     fs::create_hard_link(dir.path() / "plan.txt", dir.path() / "hard.txt");
+}
+
+// One file by any of its names; two files of the same bytes are two files.
+TEST(SameFile, KnowsAFileByItsIdentity) {
+    TempDir dir;
+    MakePlanCopyAndLink(dir);
     EXPECT_TRUE(platform::SameFile(dir.File(u"plan.txt"), dir.File(u"plan.txt")));
     EXPECT_TRUE(platform::SameFile(dir.File(u"plan.txt"), dir.File(u"hard.txt")));
     EXPECT_TRUE(
@@ -72,6 +85,84 @@ TEST(SameFile, KnowsAFileByItsIdentity) {
     fs::create_symlink(dir.path() / "plan.txt", dir.path() / "soft.txt");
     EXPECT_TRUE(platform::SameFile(dir.File(u"soft.txt"), dir.File(u"hard.txt")));
 #endif
+}
+
+// While it lives, the process's standard input reads p (opened without waiting for a writer when
+// p is a pipe); afterwards it is what it was.
+class StandardInputFrom {
+  public:
+    explicit StandardInputFrom(const fs::path& p) {
+#ifdef _WIN32
+        saved_ = GetStdHandle(STD_INPUT_HANDLE);
+        file_ = CreateFileW(p.c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+        EXPECT_NE(file_, INVALID_HANDLE_VALUE) << p;
+        SetStdHandle(STD_INPUT_HANDLE, file_);
+#else
+        saved_ = ::dup(STDIN_FILENO);
+        const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK);
+        EXPECT_GE(fd, 0) << p;
+        ::dup2(fd, STDIN_FILENO);
+        ::close(fd);
+#endif
+    }
+    ~StandardInputFrom() {
+#ifdef _WIN32
+        SetStdHandle(STD_INPUT_HANDLE, saved_);
+        CloseHandle(file_);
+#else
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDIN_FILENO);
+            ::close(saved_);
+        } else {
+            ::close(STDIN_FILENO);
+        }
+#endif
+    }
+    StandardInputFrom(const StandardInputFrom&) = delete;
+    StandardInputFrom& operator=(const StandardInputFrom&) = delete;
+
+  private:
+#ifdef _WIN32
+    HANDLE saved_;
+    HANDLE file_;
+#else
+    int saved_;
+#endif
+};
+
+// A regular file by any of its names; another file, a file of the same bytes, a pipe and a
+// device are not.
+TEST(IsStandardInput, KnowsTheRegularFileThatStandardInputReads) {
+    TempDir dir;
+    MakePlanCopyAndLink(dir);
+    struct Case {
+        fs::path input;
+        std::u16string path;
+        bool is;
+    };
+    std::vector<Case> cases = {
+        {dir.path() / "plan.txt", dir.File(u"plan.txt"), true},
+        {dir.path() / "plan.txt", dir.File(u"hard.txt"), true},
+        {dir.path() / "hard.txt", dir.File(u"plan.txt"), true},
+        {dir.path() / "plan.txt", dir.File(u"copy.txt"), false},
+        {dir.path() / "plan.txt", dir.File(u"missing.txt"), false},
+        {dir.path() / "plan.txt", u"", false},
+    };
+#ifdef _WIN32
+    cases.push_back({"NUL", u"NUL", false});
+#else
+    // A pipe is the same file by its identity, but what it gives is gone once read.
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+    cases.push_back({dir.path() / "pipe", dir.File(u"pipe"), false});
+    cases.push_back({"/dev/null", u"/dev/null", false});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.string() + " asked as " + fs::path(c.path).string());
+        const StandardInputFrom input(c.input);
+        EXPECT_EQ(platform::IsStandardInput(c.path), c.is);
+    }
 }
 
 TEST(RemoveFile, RemovesAFileAndReportsFailures) {

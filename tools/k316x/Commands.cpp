@@ -62,14 +62,20 @@ int Finish(const std::string& output, const ResultWriter& write, const Console& 
 }
 
 // Reads file and writes to output what write makes of the drawing. An output that would replace
-// the input destroys what is read: it is refused before anything is read or written.
+// the input destroys what is read: it is refused before anything is read or written, also when
+// standard input is redirected from the output.
 int Convert(const std::string& file, const std::string& output,
             const std::function<void(std::ostream&, const DazIvuve::TJGdata&)>& write,
             const Console& console) {
-    if (file != "-" && output != "-" &&
-        platform::SameFile(LibraryPath(file), LibraryPath(output))) {
-        return Fail(console.err,
-                    output + " is the input " + file + ": the output must be another file");
+    if (output != "-") {
+        const std::u16string out = LibraryPath(output);
+        const bool isInput = file == "-" ? platform::IsStandardInput(out)
+                                         : platform::SameFile(LibraryPath(file), out);
+        if (isInput) {
+            const std::string input = file == "-" ? "on standard input" : file;
+            return Fail(console.err,
+                        output + " is the input " + input + ": the output must be another file");
+        }
     }
     const std::optional<Drawing> drawing = Read(file, nullptr, console);
     if (!drawing) {

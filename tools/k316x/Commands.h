@@ -16,7 +16,8 @@ inline constexpr int kFailed = 2;
 
 // Runs the command line args (args[0] is the program's name, arguments in UTF-8). Standard input
 // is in; results go to out, errors as one line to err. progress: a terminal is behind err, so
-// long reads may show a bar there.
+// long reads may show a bar there. An output file that the process's own standard input is
+// redirected from is refused, whatever in is.
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
         std::ostream& err, bool progress);
 
