@@ -42,6 +42,29 @@ TEST(Utf8, DecodesAndReplacesEachMaximalSubpartOfBadInput) {
     }
 }
 
+// ASCII goes sixteen bytes and then eight at a time: a character of two or three bytes, or a
+// bad byte, at every place of texts around those lengths comes out where it stands.
+TEST(Utf8, DecodesASpecialByteAtEveryPlaceOfTheAsciiBlocks) {
+    const DecodeCase specials[] = {{"two bytes", "\xC3\xA9", u"\u00E9"},
+                                   {"three bytes", "\xE3\x81\x82", u"\u3042"},
+                                   {"bad byte", "\xFF", u"\uFFFD"}};
+    for (const DecodeCase& special : specials) {
+        for (std::size_t length = 1; length <= 40; ++length) {
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string bytes;
+                std::u16string text;
+                for (std::size_t k = 0; k < length; ++k) {
+                    const char c = static_cast<char>('a' + k % 26);
+                    bytes += k == at ? special.bytes : std::string(1, c);
+                    text += k == at ? special.text : std::u16string(1, static_cast<char16_t>(c));
+                }
+                ASSERT_EQ(platform::Decode(bytes, TextEncoding::Utf8), text)
+                    << special.name << ", length " << length << ", at " << at;
+            }
+        }
+    }
+}
+
 struct EncodeCase {
     const char* name;
     std::u16string text;
