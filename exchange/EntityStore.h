@@ -65,10 +65,28 @@ T& CountEntry(std::vector<T>& list, int32_t& counter) {
     return list[n - 1];
 }
 
+// The entry that counting one more would give, when the list already holds it as a spare
+// entry and counting it changes no length: the counter is not the last of a block (CountEntry
+// lengthens the list at 1000, 2000, ...), nor at the top of its range, and the list is longer
+// than the counter. Null otherwise. What nearly every entity of a read and line of an answer
+// take, without MakeRoom's arithmetic.
+template <class T>
+T* SpareEntry(std::vector<T>& list, int32_t counter) {
+    if (counter <= 0 || counter % 1000 == 0 || counter == std::numeric_limits<int32_t>::max() ||
+        static_cast<size_t>(counter) >= list.size()) {
+        return nullptr;
+    }
+    return &list[static_cast<size_t>(counter)];
+}
+
 // Appends one entry to a list whose counter is separate and returns it; nullptr when the
 // counter is at the top of its range.
 template <class T>
 T* AppendEntry(std::vector<T>& list, int32_t& counter) {
+    if (T* const spare = SpareEntry(list, counter)) {
+        ++counter;
+        return spare;
+    }
     if (!MakeRoom(list, counter)) {
         return nullptr;
     }
@@ -138,20 +156,6 @@ T NewEntity(TJGdata& jg) {
     T entity{};
     jg.SetEntAttr(entity.att);
     return entity;
-}
-
-// The entry that counting one more would give, when the list already holds it as a spare
-// entry and counting it changes no length: the counter is not the last of a block (CountEntry
-// lengthens the list at 1000, 2000, ...), nor at the top of its range, and the list is longer
-// than the counter. Null otherwise. What nearly every entity of a long read takes, without
-// MakeRoom's arithmetic.
-template <class T>
-T* SpareEntry(std::vector<T>& list, int32_t counter) {
-    if (counter <= 0 || counter % 1000 == 0 || counter == std::numeric_limits<int32_t>::max() ||
-        static_cast<size_t>(counter) >= list.size()) {
-        return nullptr;
-    }
-    return &list[static_cast<size_t>(counter)];
 }
 
 // Stores entity at the end of its list and its order entry (kind, the index it gets) at the end
