@@ -14,7 +14,7 @@
 #include <string_view>
 
 // The package hands its users the public headers and nothing else.
-#if __has_include("exchange/CommandLine.h") || __has_include("exchange/LineSplitter.h")
+#if __has_include("exchange/write/CommandLine.h") || __has_include("exchange/read/LineSplitter.h")
 #error "k316's internal headers are within a user's reach"
 #endif
 #if __has_include("platform/TextCodec.h") || __has_include("platform/internal/Codecs.h")

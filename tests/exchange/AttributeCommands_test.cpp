@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "exchange/DazIvuve.h"
-#include "exchange/LineTypes.h"
+#include "exchange/model/LineTypes.h"
 #include "helpers/MyFunc.h"
 #include "tests/exchange/WrittenLines.h"
 

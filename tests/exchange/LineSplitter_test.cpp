@@ -1,6 +1,6 @@
 // Fields of one line: separators, quotes, "=", control characters, surrogates, the 400-field
 // limit.
-#include "exchange/LineSplitter.h"
+#include "exchange/read/LineSplitter.h"
 
 #include <gtest/gtest.h>
 

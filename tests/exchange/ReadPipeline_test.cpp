@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "exchange/DazIvuve.h"
-#include "exchange/LineSplitter.h"
-#include "exchange/ReadPipeline.h"
+#include "exchange/read/LineSplitter.h"
+#include "exchange/read/ReadPipeline.h"
 #include "platform/Files.h"
 #include "tests/exchange/ExchangeFile.h"
 #include "tests/support/TempDir.h"

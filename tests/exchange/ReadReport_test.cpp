@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "exchange/DazIvuve.h"
-#include "exchange/ReadPipeline.h"
-#include "exchange/ReadReport.h"
+#include "exchange/read/ReadPipeline.h"
+#include "exchange/read/ReadReport.h"
 #include "helpers/MyFunc.h"
 #include "platform/TextCodec.h"
 #include "tests/exchange/ExchangeFile.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "exchange/DazIvuve.h"
-#include "exchange/RecordTable.h"
+#include "exchange/read/RecordTable.h"
 #include "platform/TextCodec.h"
 
 namespace {

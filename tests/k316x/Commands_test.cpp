@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "exchange/DazIvuve.h"
-#include "exchange/RecordTable.h"
+#include "exchange/read/RecordTable.h"
 #include "platform/TextCodec.h"
 #include "tests/support/JsonTexts.h"
 #include "tests/support/SvgChecks.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "exchange/LineSplitter.h"
-#include "exchange/RecordTable.h"
+#include "exchange/read/LineSplitter.h"
+#include "exchange/read/RecordTable.h"
 #include "platform/Files.h"
 #include "tools/k316x/Text.h"
 

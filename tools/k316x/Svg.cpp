@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/Colours.h"
+#include "exchange/model/Colours.h"
 #include "tools/k316x/Entities.h"
 #include "tools/k316x/Text.h"
 
