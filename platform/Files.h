@@ -16,8 +16,16 @@
 namespace platform {
 
 // True when a file (not a folder) of that name exists, following symbolic links. Devices,
-// pipes and sockets are no files here: reading them could wait or run for ever.
+// pipes and sockets are no files here, nor Windows' reserved device names (as LoadRegularFile
+// says): reading them could wait or run for ever.
 bool FileExists(const std::u16string& path);
+
+// The whole of a regular file, as a script or a parameter file that a user names is read:
+// nothing when path names a folder, a device, a pipe or a socket (opened without waiting for a
+// writer; such a file could wait or never end), on Windows a reserved device name (CON, PRN,
+// AUX, NUL, COM1 ... and LPT1 ... with any extension, in any folder), a file larger than
+// maxBytes, or one that cannot be opened or read (/proc/self/mem).
+std::optional<std::string> LoadRegularFile(const std::u16string& path, std::size_t maxBytes);
 
 // Deletes the file; true when the operating system reported no error. A read-only file (on
 // POSIX systems: one without any write permission bit) is not deleted, as Windows deletes none;

@@ -14,6 +14,10 @@ class ReadingFile {
     // Opens the file for reading; ok() tells whether it could be (never for a path that holds
     // U+0000, which no file name can).
     explicit ReadingFile(const std::u16string& path);
+    // As above, but only a regular file is opened: never a folder, device, pipe or socket, nor
+    // (on Windows) a reserved device name; a pipe without a writer does not hold the open up.
+    enum RegularOnly { kRegularOnly };
+    ReadingFile(const std::u16string& path, RegularOnly);
     ~ReadingFile();
     ReadingFile(const ReadingFile&) = delete;
     ReadingFile& operator=(const ReadingFile&) = delete;

@@ -322,6 +322,21 @@ ReadingFile::ReadingFile(const std::u16string& path) : handle_(-1) {
     }
 }
 
+ReadingFile::ReadingFile(const std::u16string& path, RegularOnly) : handle_(-1) {
+    const auto name = SystemPath(path);
+    if (!name) {
+        return;
+    }
+    // Not blocking, which only a pipe or a device would notice.
+    const int fd = sys::Open(name->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat info;
+    if (fd >= 0 && (sys::FStat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        sys::Close(fd);
+        return;
+    }
+    handle_ = fd;
+}
+
 ReadingFile::~ReadingFile() {
     if (ok()) {
         sys::Close(static_cast<int>(handle_));

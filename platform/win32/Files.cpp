@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/Files.h"
+#include "platform/internal/DeviceNames.h"
 #include "platform/internal/OpenFile.h"
 #include "platform/internal/TemporaryName.h"
 #include "platform/internal/WriteBlocks.h"
@@ -255,7 +256,8 @@ bool FileExists(const std::u16string& path) {
         return false;
     }
     const auto attributes = TargetAttributes(*name, OwnAttributes(*name));
-    return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+           !internal::IsReservedDeviceName(path);
 }
 
 bool RemoveFile(const std::u16string& path) {
@@ -416,6 +418,17 @@ ReadingFile::ReadingFile(const std::u16string& path)
         handle_ = reinterpret_cast<std::intptr_t>(sys::OpenHandle(
             FileCall::Open, name->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN));
+    }
+}
+
+// A reserved device name is not even opened: the empty path opens nothing.
+ReadingFile::ReadingFile(const std::u16string& path, RegularOnly)
+    : ReadingFile(IsReservedDeviceName(path) ? std::u16string() : path) {
+    // A folder is not opened without FILE_FLAG_BACKUP_SEMANTICS; a pipe or a device (\\.\COM1)
+    // is no file on a disk.
+    if (ok() && sys::Type(reinterpret_cast<HANDLE>(handle_)) != FILE_TYPE_DISK) {
+        sys::Close(reinterpret_cast<HANDLE>(handle_));
+        handle_ = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
     }
 }
 
