@@ -48,7 +48,6 @@ int main(int argc, char** argv) {
             }
         }
     }
-    jg.S_Init();
-    jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+    jg.S_Drawing();
     return jg.SaveTempFile(file) ? 0 : 1;
 }

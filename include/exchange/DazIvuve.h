@@ -500,6 +500,11 @@ class TJGdata : private TJGworking {
     // polylines, by rising curve number. Esc is polled once per curve number as well.
     void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                    int32_t a7, int32_t a8);
+    // The everyday answer: the whole drawing as it is stored now (read, changed, added to),
+    // every entity with its own attributes and polylines as polylines. Starts the answer
+    // (S_Init) and writes S_EntAllp with every override off, S_EntAllp(-1, -1, -1, -1, -1, -1,
+    // -1, 0); lines already in the buffer stay before it. SaveTempFile then writes it.
+    void S_Drawing();
 
     // ---- Building in memory: the working attributes --------------------------------------
     // Each sets the attribute that the entities added after it take, as the attribute

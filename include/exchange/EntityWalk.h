@@ -4,8 +4,7 @@
 //   jg.OpenTempFile(u"JWC_TEMP.TXT");
 //   DazIvuve::Transform(jg, DazIvuve::TTransform::Translate(100, 50));
 //   DazIvuve::EraseIf(jg, [](const auto& e) { return e.att.Lay == 15; });
-//   jg.S_Init();
-//   jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+//   jg.S_Drawing();
 //
 // The callbacks are called with the stored record itself (a TJwwEntLine&, TJwwEntCircle&, ...,
 // const when the object is), so a generic lambda (auto& e) sees the fields of each kind; every

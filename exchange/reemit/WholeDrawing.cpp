@@ -1,0 +1,18 @@
+// The answer that hands the whole drawing back.
+#include "exchange/DazIvuve.h"
+
+namespace DazIvuve {
+
+namespace {
+
+// The value of an override of S_EntAll and S_EntAllp that keeps each entity's own.
+constexpr int32_t kKeep = -1;
+
+}  // namespace
+
+void TJGdata::S_Drawing() {
+    S_Init();
+    S_EntAllp(kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 0);
+}
+
+}  // namespace DazIvuve
