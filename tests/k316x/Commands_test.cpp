@@ -122,6 +122,32 @@ TEST(K316xAudit, ListsTheOneDefectOfEachFile) {
     }
 }
 
+// Every line that begins with h# is a comment of the answer, whatever its fields: neither one
+// of four fields (a line of four numbers to the reader of host files) nor one that begins with
+// a blank is a finding. Standard input is read as the file is.
+TEST(K316xAudit, TakesEveryCommentLineOfAnAnswerAsAComment) {
+    k316test::TempDir dir;
+    const fs::path answer = dir.path() / "answer.txt";
+    const std::string text =
+        "\xEF\xBB\xBFh#点 1 2 3\r\n  h#a b\r\nh#\r\nci 0 0 1\r\nhk 0\r\nhq\r\n";
+    k316test::WriteBytes(answer, text);
+    const std::string expected =
+        "5: hk: a record of the host's file, not an answer command\n"
+        "\n"
+        "1  a record of the host's file, not an answer command\n"
+        "1 finding in 6 lines\n";
+    for (const std::string& file : {answer.string(), std::string("-")}) {
+        SCOPED_TRACE(file);
+        const Result r = K316x({"audit", "--answer", file}, text);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, expected);
+    }
+    // Read as a host's file, the comment of four fields is a line of four numbers.
+    EXPECT_NE(K316x({"audit", answer.string()}).out.find("1: (coordinates): not a number"),
+              std::string::npos);
+}
+
 // An answer: comments and the empty answer are commands; header records are not.
 TEST(K316xAudit, ListsWhatTheHostTakesFromNoAnswer) {
     k316test::TempDir dir;
@@ -246,7 +272,10 @@ TEST(K316x, RefusesBadArgumentsAndUnreadableFilesInOneLine) {
              ": No such file or directory\n"},
         {{"dump", "--json", "--kinds", "line,wall", "floor-plan-cp932.txt"},
          "k316x: --kinds: no entity kind is called wall\n"},
-        {{"audit", "--answer", "-"}, "k316x: --answer reads a file, not standard input\n"},
+        {{"svg", "-", "--drawing", "-"},
+         "k316x: --drawing and the answer cannot both be standard input\n"},
+        {{"dump", "answer.txt", "--drawing", missing},
+         "k316x: cannot read " + missing + ": No such file or directory\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -702,7 +731,7 @@ TEST(K316x, ShowsProgressOnlyOnATerminal) {
         {"info", "floor-plan-cp932.txt"},
         {"audit", "defects/unknown-keyword.txt"},
         {"dump", "--json", "floor-plan-cp932.txt"},
-        {"svg", "floor-plan-cp932.txt"}};
+        {"svg", "--all-layers", "floor-plan-cp932.txt"}};
     for (const auto& args : commands) {
         SCOPED_TRACE(args.front());
         const Result quiet = K316x(args);
@@ -783,6 +812,59 @@ TEST(K316xSvg, WritesOnlyFiniteNumbers) {
     EXPECT_NE(picture.str().find("<line "), std::string::npos);
     EXPECT_EQ(picture.str().find("huge"), std::string::npos);
     EXPECT_NE(picture.str().find("<!-- 1 entity left out"), std::string::npos) << picture.str();
+}
+
+// An answer to the floor plan: a comment of four fields, a text of kind 6 on layer group 0,
+// whose scale is 100 and whose kind 6 is 5 high there, and a circle on its hidden layer 5.
+constexpr const char* kFloorPlanAnswer =
+    "\xEF\xBB\xBFh#点 1 2 3\r\nlg0\r\nly1\r\ncn6\r\nch 0 0 1 0 \"abc\r\nly5\r\nci 0 0 100\r\n";
+
+TEST(K316xSvg, DrawsAnAnswerWithTheSettingsOfTheHostsFile) {
+    k316test::TempDir dir;
+    const fs::path answer = dir.path() / "answer.txt";
+    k316test::WriteBytes(answer, kFloorPlanAnswer);
+
+    const Result alone = K316x({"svg", answer.string()});
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    EXPECT_NE(alone.out.find("<line "), std::string::npos) << "the comment, read as a line";
+    EXPECT_NE(alone.out.find("font-size=\"3\""), std::string::npos) << alone.out;
+    EXPECT_EQ(alone.err, "");
+
+    const Result answered = K316x({"svg", answer.string(), "--drawing", "floor-plan-cp932.txt"});
+    ASSERT_EQ(answered.status, 0) << answered.err;
+    EXPECT_EQ(k316test::SvgFault(answered.out), "");
+    EXPECT_EQ(answered.out.find("<line "), std::string::npos) << answered.out;
+    EXPECT_NE(answered.out.find("font-size=\"500\""), std::string::npos) << answered.out;
+    EXPECT_EQ(answered.out.find("<path "), std::string::npos) << "the circle on the hidden layer";
+    const std::string note =
+        "1 entity on 1 hidden layer not drawn (state 0); k316x svg --all-layers draws them";
+    EXPECT_NE(answered.out.find(">" + note + "</text>"), std::string::npos) << answered.out;
+    EXPECT_EQ(answered.err, "k316x: " + note + "\n");
+
+    // The host's file from standard input; every layer drawn, and nothing to tell.
+    const Result all = K316x({"svg", "--all-layers", answer.string(), "--drawing", "-"},
+                             Fixture("floor-plan-cp932.txt"));
+    ASSERT_EQ(all.status, 0) << all.err;
+    EXPECT_NE(all.out.find("<path "), std::string::npos);
+    EXPECT_EQ(all.out.find(note), std::string::npos);
+    EXPECT_EQ(all.err, "");
+}
+
+TEST(K316xDump, DumpsAnAnswerWithTheSettingsOfTheHostsFile) {
+    k316test::TempDir dir;
+    const fs::path answer = dir.path() / "answer.txt";
+    k316test::WriteBytes(answer, kFloorPlanAnswer);
+    const Result r = K316x({"dump", "--drawing", "floor-plan-cp932.txt"}, kFloorPlanAnswer);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json dump = Json::parse(r.out);
+    EXPECT_EQ(dump["LGrpScale"][0], 100);
+    EXPECT_EQ(dump["Mojisyu"][6]["mh"], 5);
+    EXPECT_EQ(dump["LayName"][1], Json::parse("\"壁\""));
+    EXPECT_EQ(dump["MojiCode"], true) << "the answer's own encoding";
+    EXPECT_EQ(dump["EntLineN"], 0) << "the comment is no line";
+    EXPECT_EQ(dump["EntTextN"], 1);
+    EXPECT_EQ(dump["EntText"][0]["mh"], 5);
+    EXPECT_EQ(dump["EntCircN"], 1);
 }
 
 }  // namespace

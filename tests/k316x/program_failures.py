@@ -61,7 +61,7 @@ def main():
         shutil.copyfile(fixture, latin1)
         expect("info plan\\xe9.txt", run([k316x, "info", latin1]), 0, "")
         out = os.path.join(folder.encode(), b"out\xe9.svg")
-        expect("svg -o out\\xe9.svg", run([k316x, "svg", latin1, "-o", out]), 0, "")
+        expect("svg -o out\\xe9.svg", run([k316x, "svg", "--all-layers", latin1, "-o", out]), 0, "")
         names = sorted(os.listdir(folder.encode()))
         if names != [b"out\xe9.svg", b"plan\xe9.txt"]:
             failures.append("files after svg -o out\\xe9.svg: %r" % names)

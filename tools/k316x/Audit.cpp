@@ -5,7 +5,7 @@
 
 #include "exchange/read/LineSplitter.h"
 #include "exchange/read/RecordTable.h"
-#include "platform/Files.h"
+#include "tools/k316x/Input.h"
 #include "tools/k316x/Text.h"
 
 namespace k316x {
@@ -16,10 +16,6 @@ namespace {
 constexpr size_t kKeywordShown = 24;
 
 constexpr std::string_view kHostRecord = "a record of the host's file, not an answer command";
-
-bool IsAnswerComment(std::u16string_view keyword) {
-    return keyword.starts_with(u"h#") || keyword == u"hq";
-}
 
 std::string Shown(std::u16string_view keyword) {
     if (keyword.empty()) {
@@ -42,23 +38,33 @@ void FindingList::OnFinding(const DazIvuve::TReadFinding& finding) {
                         finding.field, std::string(finding.detail)});
 }
 
-void CheckAnswer(const std::u16string& path, std::vector<Finding>& findings) {
-    std::erase_if(findings, [](const Finding& f) {
-        return f.reason == DazIvuve::TReadReason::UnknownKeyword && IsAnswerComment(f.keyword);
-    });
+void CheckAnswer(const LineSource& lines, std::vector<Finding>& findings) {
     std::vector<Finding> host;
+    std::vector<int64_t> comments;
     int64_t number = 0;
     // The keyword is field 0 as the reader splits the line.
     DazIvuve::LineSplitter splitter;
-    platform::ReadTextLines(path, [&](std::u16string_view line) {
+    lines([&](std::u16string_view line) {
         ++number;
+        if (IsCommentLine(line)) {
+            comments.push_back(number);
+            return;
+        }
         if (!splitter.Split(line)) {
             return;
         }
-        const std::u16string_view record = DazIvuve::HostOnlyKeyword(splitter.fields()[0]);
+        const std::u16string_view keyword = splitter.fields()[0];
+        if (keyword == u"hq") {
+            comments.push_back(number);
+            return;
+        }
+        const std::u16string_view record = DazIvuve::HostOnlyKeyword(keyword);
         if (!record.empty()) {
             host.push_back({number, std::nullopt, std::u16string(record), -1, {}});
         }
+    });
+    std::erase_if(findings, [&](const Finding& f) {
+        return std::binary_search(comments.begin(), comments.end(), f.line);
     });
     std::vector<Finding> merged;
     merged.reserve(findings.size() + host.size());

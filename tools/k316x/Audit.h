@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/DazIvuve.h"
@@ -35,11 +37,15 @@ class FindingList : public DazIvuve::TReadObserver {
     bool keep_;
 };
 
-// The lines of an answer file that hold a record of the host's own file (its header, layer
-// names, reference points, blocks): the host takes none of them from an answer. Comment lines
-// ("h#") and the empty answer ("hq"), which the reader of host files passes over, are dropped
-// from findings, which stays in line order.
-void CheckAnswer(const std::u16string& path, std::vector<Finding>& findings);
+// Calls line with each line of a text, as the host's file is cut into lines.
+using LineSource = std::function<void(const std::function<void(std::u16string_view)>& line)>;
+
+// The lines of an answer that hold a record of the host's own file (its header, layer names,
+// reference points, blocks): the host takes none of them from an answer. Comment lines ("h#",
+// whatever follows: see IsCommentLine) and the empty answer ("hq"), which the reader of host
+// files passes over or takes for something else, lose their findings; findings stays in line
+// order.
+void CheckAnswer(const LineSource& lines, std::vector<Finding>& findings);
 
 // Writes one line per finding and the summary; returns the exit status: 0 without findings,
 // 1 with.

@@ -23,6 +23,9 @@ namespace {
 
 constexpr const char* kFileHelp = "the exchange file; - or none: standard input";
 constexpr const char* kOutputHelp = "the file to write; - or none: standard output";
+constexpr const char* kDrawingHelp =
+    "FILE is an answer to the host's file HOSTFILE (- : standard input): read it as the host "
+    "reads an answer (h# lines are comments), with HOSTFILE's scales, text kinds and layers";
 
 // What every command is given: the standard streams, and whether a bar may be shown.
 struct Console {
@@ -61,23 +64,54 @@ int Finish(const std::string& output, const ResultWriter& write, const Console& 
     return error.empty() ? status : Fail(console.err, error);
 }
 
-// Reads file and writes to output what write makes of the drawing. An output that would replace
-// the input destroys what is read: it is refused before anything is read or written, also when
-// standard input is redirected from the output.
-int Convert(const std::string& file, const std::string& output,
+// Whether output names the input file (standard input when file is "-"), so that writing it
+// would destroy what is read; told on err.
+bool IsInput(const std::string& file, const std::string& output, const Console& console) {
+    if (output == "-") {
+        return false;
+    }
+    const std::u16string out = LibraryPath(output);
+    const bool isInput =
+        file == "-" ? platform::IsStandardInput(out) : platform::SameFile(LibraryPath(file), out);
+    if (isInput) {
+        const std::string input = file == "-" ? "on standard input" : file;
+        Fail(console.err, output + " is the input " + input + ": the output must be another file");
+    }
+    return isInput;
+}
+
+// Reads file, an answer to the host's file host when host is not empty, for dump and svg.
+std::optional<Drawing> ReadInput(const std::string& file, const std::string& host,
+                                 const Console& console) {
+    if (host.empty()) {
+        return Read(file, nullptr, console);
+    }
+    if (file == "-" && host == "-") {
+        Fail(console.err, "--drawing and the answer cannot both be standard input");
+        return std::nullopt;
+    }
+    const std::optional<Drawing> settings = Read(host, nullptr, console);
+    if (!settings) {
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<Drawing> drawing = ReadAnswer(file, console.in, settings->jg.get(), error);
+    if (!drawing) {
+        Fail(console.err, error);
+    }
+    return drawing;
+}
+
+// Reads file (an answer to host, when host is not empty) and writes to output what write makes
+// of the drawing. An output that would replace an input destroys what is read: it is refused
+// before anything is read or written, also when standard input is redirected from the output.
+int Convert(const std::string& file, const std::string& host, const std::string& output,
             const std::function<void(std::ostream&, const DazIvuve::TJGdata&)>& write,
             const Console& console) {
-    if (output != "-") {
-        const std::u16string out = LibraryPath(output);
-        const bool isInput = file == "-" ? platform::IsStandardInput(out)
-                                         : platform::SameFile(LibraryPath(file), out);
-        if (isInput) {
-            const std::string input = file == "-" ? "on standard input" : file;
-            return Fail(console.err,
-                        output + " is the input " + input + ": the output must be another file");
-        }
+    if (IsInput(file, output, console) || (!host.empty() && IsInput(host, output, console))) {
+        return kFailed;
     }
-    const std::optional<Drawing> drawing = Read(file, nullptr, console);
+    const std::optional<Drawing> drawing = ReadInput(file, host, console);
     if (!drawing) {
         return kFailed;
     }
@@ -107,16 +141,39 @@ struct AuditOptions {
 };
 
 int Audit(const AuditOptions& o, const Console& console) {
-    if (o.answer && o.file == "-") {
-        return Fail(console.err, "--answer reads a file, not standard input");
-    }
     FindingList findings(true);
-    const std::optional<Drawing> drawing = Read(o.file, &findings, console);
+    if (!o.answer) {
+        const std::optional<Drawing> drawing = Read(o.file, &findings, console);
+        if (!drawing) {
+            return kFailed;
+        }
+        return Finish(
+            "-", [&](std::ostream& out) { WriteAudit(out, findings.findings, drawing->lines); },
+            console, findings.findings.empty() ? 0 : kFound);
+    }
+    // An answer's lines are walked once more for what the reader does not tell: standard
+    // input is therefore read whole first.
+    std::string bytes;
+    if (o.file == "-") {
+        if (const std::string reason = ReadAll(console.in, bytes); !reason.empty()) {
+            return Fail(console.err, "cannot read standard input: " + reason);
+        }
+    }
+    std::istringstream in(bytes);
+    const Console answer{in, console.out, console.err, console.progress};
+    const std::optional<Drawing> drawing = Read(o.file, &findings, answer);
     if (!drawing) {
         return kFailed;
     }
-    if (o.answer) {
-        CheckAnswer(LibraryPath(o.file), findings.findings);
+    if (o.file == "-") {
+        CheckAnswer(
+            [&](const auto& line) {
+                platform::ReadTextLinesInMemory(bytes, line, [](const auto&) {});
+            },
+            findings.findings);
+    } else {
+        CheckAnswer([&](const auto& line) { platform::ReadTextLines(LibraryPath(o.file), line); },
+                    findings.findings);
     }
     return Finish(
         "-", [&](std::ostream& out) { WriteAudit(out, findings.findings, drawing->lines); },
@@ -125,6 +182,7 @@ int Audit(const AuditOptions& o, const Console& console) {
 
 struct DumpOptions {
     std::string file = "-";
+    std::string drawing;
     std::string output = "-";
     bool json = false;
     std::string kinds;
@@ -137,22 +195,30 @@ int Dump(const DumpOptions& o, const Console& console) {
         return Fail(console.err, "--kinds: no entity kind is called " + bad);
     }
     return Convert(
-        o.file, o.output,
+        o.file, o.drawing, o.output,
         [&](std::ostream& out, const DazIvuve::TJGdata& jg) { WriteJson(out, jg, *kinds); },
         console);
 }
 
 struct SvgOptions {
     std::string file = "-";
+    std::string drawing;
     std::string output = "-";
     bool allLayers = false;
 };
 
 int Svg(const SvgOptions& o, const Console& console) {
-    return Convert(
-        o.file, o.output,
-        [&](std::ostream& out, const DazIvuve::TJGdata& jg) { WriteSvg(out, jg, o.allLayers); },
+    HiddenLayers hidden;
+    const int status = Convert(
+        o.file, o.drawing, o.output,
+        [&](std::ostream& out, const DazIvuve::TJGdata& jg) {
+            hidden = WriteSvg(out, jg, o.allLayers);
+        },
         console);
+    if (status == 0 && hidden.layers > 0) {
+        console.err << "k316x: " << HiddenText(hidden) << '\n' << std::flush;
+    }
+    return status;
 }
 
 int Parse(const std::vector<std::string>& args, const Console& console) {
@@ -176,8 +242,8 @@ int Parse(const std::vector<std::string>& args, const Console& console) {
         "reason. Exit status 0: nothing found; 1: findings");
     auditCommand->add_option("FILE", audit.file, kFileHelp);
     auditCommand->add_flag("--answer", audit.answer,
-                           "FILE is an answer: also list the lines that the host takes from no "
-                           "answer");
+                           "FILE is an answer: its h# lines are comments, whatever follows; also "
+                           "list the lines that the host takes from no answer");
     auditCommand->callback([&] { command = [&] { return Audit(audit, console); }; });
 
     DumpOptions dump;
@@ -189,12 +255,14 @@ int Parse(const std::vector<std::string>& args, const Console& console) {
                             "only these entity lists, e.g. line,circle (line circle arc text "
                             "point mark dim block solid2 solid3 solid4 solidc solide solido "
                             "solidg)");
+    dumpCommand->add_option("--drawing", dump.drawing, kDrawingHelp)->option_text("HOSTFILE");
     dumpCommand->add_option("-o,--output", dump.output, kOutputHelp);
     dumpCommand->callback([&] { command = [&] { return Dump(dump, console); }; });
 
     SvgOptions svg;
     CLI::App* svgCommand = app.add_subcommand("svg", "A picture of the drawing as SVG");
     svgCommand->add_option("FILE", svg.file, kFileHelp);
+    svgCommand->add_option("--drawing", svg.drawing, kDrawingHelp)->option_text("HOSTFILE");
     svgCommand->add_option("-o,--output", svg.output, kOutputHelp);
     svgCommand->add_flag("--all-layers", svg.allLayers, "draw hidden layers and groups too");
     svgCommand->callback([&] { command = [&] { return Svg(svg, console); }; });

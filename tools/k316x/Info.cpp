@@ -3,8 +3,11 @@
 #include "tools/k316x/Info.h"
 
 #include <array>
+#include <optional>
 #include <set>
 
+#include "exchange/EntityKinds.h"
+#include "exchange/Extent.h"
 #include "tools/k316x/Entities.h"
 #include "tools/k316x/Text.h"
 
@@ -142,12 +145,11 @@ void WriteEntities(std::ostream& out, const TJGdata& jg) {
         out << '\n';
     }
     Label(out, "extent");
-    const Box box = Extent(jg);
-    if (box.empty()) {
-        out << "none\n";
+    if (const std::optional<TBox> box = Extent(jg)) {
+        out << Number(box->x1) << ' ' << Number(box->y1) << ' ' << Number(box->x2) << ' '
+            << Number(box->y2) << '\n';
     } else {
-        out << Number(box.minX) << ' ' << Number(box.minY) << ' ' << Number(box.maxX) << ' '
-            << Number(box.maxY) << '\n';
+        out << "none\n";
     }
 }
 

@@ -19,7 +19,18 @@ namespace {
 
 constexpr const char* kOutOfMemory = "out of memory";
 
-// Reads in to its end into bytes; the empty string when done, else the reason.
+// Why the library could not read the file: the system's reason when the file cannot be read
+// now; a file that can be read but is no regular file is one the library refuses (a pipe or a
+// device might never end); else the library ran out of memory, its one other reason.
+std::string Unreadable(const std::u16string& name) {
+    if (const std::error_code error = platform::ReadError(name)) {
+        return ReasonText(error);
+    }
+    return platform::FileExists(name) ? kOutOfMemory : "not a regular file";
+}
+
+}  // namespace
+
 std::string ReadAll(std::istream& in, std::string& bytes) {
     constexpr std::streamsize kChunk = std::streamsize{1} << 20;
     try {
@@ -42,18 +53,6 @@ std::string ReadAll(std::istream& in, std::string& bytes) {
     std::string().swap(bytes);
     return kOutOfMemory;
 }
-
-// Why the library could not read the file: the system's reason when the file cannot be read
-// now; a file that can be read but is no regular file is one the library refuses (a pipe or a
-// device might never end); else the library ran out of memory, its one other reason.
-std::string Unreadable(const std::u16string& name) {
-    if (const std::error_code error = platform::ReadError(name)) {
-        return ReasonText(error);
-    }
-    return platform::FileExists(name) ? kOutOfMemory : "not a regular file";
-}
-
-}  // namespace
 
 std::u16string LibraryPath(const std::string& argument) {
     return platform::ArgumentPath(argument);
@@ -102,6 +101,69 @@ std::optional<Drawing> ReadDrawing(const std::string& path, std::istream& in,
         }
     }
     drawing.jg->SetReadObserver(nullptr);
+    drawing.encoding = *encoding;
+    return drawing;
+}
+
+bool IsCommentLine(std::u16string_view line) {
+    size_t i = 0;
+    while (i < line.size() && line[i] <= u' ') {
+        ++i;
+    }
+    return line.substr(i).starts_with(u"h#");
+}
+
+void TakeSettings(const DazIvuve::TJGdata& from, DazIvuve::TJGdata& gets) {
+    gets.Jikukaku = from.Jikukaku;
+    gets.LGrpScale = from.LGrpScale;
+    gets.ZumenXsize = from.ZumenXsize;
+    gets.ZumenYsize = from.ZumenYsize;
+    gets.Mojisyu = from.Mojisyu;
+    gets.RGB = from.RGB;
+    gets.LGrpStat = from.LGrpStat;
+    gets.LGrpName = from.LGrpName;
+    gets.LayStat = from.LayStat;
+    gets.LayName = from.LayName;
+}
+
+std::optional<Drawing> ReadAnswer(const std::string& path, std::istream& in,
+                                  const DazIvuve::TJGdata* host, std::string& error) {
+    Drawing drawing;
+    drawing.jg = std::make_unique<DazIvuve::TJGdata>();
+    if (host != nullptr) {
+        TakeSettings(*host, *drawing.jg);
+    }
+    const auto fail = [&](const std::string& reason) {
+        error = "cannot read " + InputName(path) + ": " + reason;
+        return std::nullopt;
+    };
+    // The lines again as UTF-8 with its mark, the comments emptied.
+    std::string text = "\xEF\xBB\xBF";
+    const auto line = [&](std::u16string_view l) {
+        ++drawing.lines;
+        if (!IsCommentLine(l)) {
+            platform::AppendUtf8(l, text);
+        }
+        text += "\r\n";
+    };
+    std::optional<platform::TextEncoding> encoding;
+    if (path == "-") {
+        std::string bytes;
+        if (const std::string reason = ReadAll(in, bytes); !reason.empty()) {
+            return fail(reason);
+        }
+        encoding = platform::ReadTextLinesInMemory(bytes, line, [](const auto&) {});
+    } else {
+        const std::u16string name = LibraryPath(path);
+        encoding = platform::ReadTextLines(name, line);
+        if (!encoding) {
+            return fail(Unreadable(name));
+        }
+    }
+    if (!drawing.jg->OpenTempBytes(text)) {
+        return fail(kOutOfMemory);
+    }
+    drawing.jg->MojiCode = *encoding == platform::TextEncoding::Utf8;
     drawing.encoding = *encoding;
     return drawing;
 }

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "exchange/Extent.h"
 #include "exchange/model/Colours.h"
-#include "tools/k316x/Entities.h"
 #include "tools/k316x/Text.h"
 
 namespace k316x {
@@ -85,16 +85,21 @@ std::string Escaped(std::u16string_view text) {
     return out;
 }
 
+struct Corner {
+    double x, y;
+};
+
 // The picture's coordinates: the drawing's, y negated, times a power of two that keeps the
 // view, and so every point and size drawn within it, well inside the range of a Double.
 // Worked out in the wider long double, in which the extent of any finite drawing is finite.
 struct View {
     long double minX = 0, minY = 0, width = 1, height = 1;  // in the picture's units
     long double scale = 1;
-    long double extent = 0;  // the larger side of the box, in the drawing's units
+    long double extent = 0;      // the larger side of the box, in the drawing's units
+    long double noteHeight = 0;  // a band above the drawing for a line of text, when asked
 
-    explicit View(const Box& box) {
-        const long double x1 = box.minX, x2 = box.maxX, y1 = box.minY, y2 = box.maxY;
+    View(const TBox& box, bool note) {
+        const long double x1 = box.x1, x2 = box.x2, y1 = box.y1, y2 = box.y2;
         extent = std::max(x2 - x1, y2 - y1);
         const long double margin = std::max(extent * 0.02L, 1.0L);
         const long double largest =
@@ -109,6 +114,11 @@ struct View {
         minY = (-y2 - margin) * scale;
         width = (x2 - x1 + 2 * margin) * scale;
         height = (y2 - y1 + 2 * margin) * scale;
+        if (note) {
+            noteHeight = std::max(width, height) / 30;
+            minY -= noteHeight;
+            height += noteHeight;
+        }
     }
 };
 
@@ -147,10 +157,7 @@ class Picture {
     void Draw(const TJwwEntLine& l) { Line(l.att, l.x1, l.y1, l.x2, l.y2); }
     void Draw(const TJwwEntCircle& c) { Round(c.att, c.cx, c.cy, c.cr, 1.0, 0.0, 0.0, 360.0); }
     void Draw(const TJwwEntArc& a) {
-        // Counter-clockwise from sa to ea; equal angles make the whole ellipse.
-        double sweep = std::fmod(a.ea - a.sa, 360.0);
-        sweep = sweep <= 0.0 ? sweep + 360.0 : sweep;
-        Round(a.att, a.cx, a.cy, a.cr, a.he, a.ka, a.sa, sweep);
+        Round(a.att, a.cx, a.cy, a.cr, a.he, a.ka, a.sa, ArcSweep(a.sa, a.ea));
     }
     void Draw(const TJwwEntText& t) { Text(t); }
     void Draw(const TJwwEntPnt& p) { Dot(p.att, p.px, p.py); }
@@ -227,8 +234,10 @@ class Picture {
 
     // Writes the point of the ellipse at the angle t.
     void At(double cx, double cy, double r, double he, double ka, double t) {
-        const Point p = EllipsePoint(cx, cy, r, he, ka, t);
-        out_ << L(p.x) << ' ' << Y(p.y);
+        double x = 0.0;
+        double y = 0.0;
+        RoundPoint(cx, cy, r, he, ka, t, x, y);
+        out_ << L(x) << ' ' << Y(y);
     }
 
     // Writes the arcs of an ellipse from the angle from, sweeping sweep degrees
@@ -261,7 +270,7 @@ class Picture {
         out_ << "/>\n";
     }
 
-    void Polygon(const TJwwEntAttr& att, int32_t rgb, const std::array<Point, 4>& corners, int n) {
+    void Polygon(const TJwwEntAttr& att, int32_t rgb, const std::array<Corner, 4>& corners, int n) {
         const std::string fill = SolidColour(att, rgb);
         out_ << "<polygon points=\"";
         for (int i = 0; i < n; ++i) {
@@ -277,7 +286,7 @@ class Picture {
     // or of a ring down to the inner radius ri when ri is not 0.
     void Sector(const TJwwEntAttr& att, int32_t rgb, double cx, double cy, double r, double he,
                 double ka, double sa, double da, double ri) {
-        const double sweep = da == 0.0 || std::fabs(da) >= 360.0 ? 360.0 : da;
+        const double sweep = SectorSweep(da);
         const bool whole = sweep == 360.0;
         out_ << "<path d=\"M";
         At(cx, cy, r, he, ka, sa);
@@ -363,7 +372,14 @@ T At(const std::vector<T>& table, size_t i) {
 
 }  // namespace
 
-void WriteSvg(std::ostream& out, const TJGdata& jg, bool allLayers) {
+std::string HiddenText(const HiddenLayers& hidden) {
+    return std::to_string(hidden.entities) + (hidden.entities == 1 ? " entity" : " entities") +
+           " on " + std::to_string(hidden.layers) +
+           (hidden.layers == 1 ? " hidden layer" : " hidden layers") +
+           " not drawn (state 0); k316x svg --all-layers draws them";
+}
+
+HiddenLayers WriteSvg(std::ostream& out, const TJGdata& jg, bool allLayers) {
     // The order entries of each layer, in order; entries of layers outside 0..15 are not drawn.
     std::array<std::vector<int32_t>, 256> layers;
     ForEachEntity(jg, [&](const auto& e, int32_t k) {
@@ -380,19 +396,19 @@ void WriteSvg(std::ostream& out, const TJGdata& jg, bool allLayers) {
     const auto layerShown = [&](size_t i) {
         return groupShown(i / 16) && (allLayers || !layersStated || At(jg.LayStat, i) != 0);
     };
-    Box box;
+    const TBox box = Extent(jg, [&](const auto& e) {
+                         const TJwwEntAttr& a = e.att;
+                         return a.LGrp >= 0 && a.LGrp <= 15 && a.Lay >= 0 && a.Lay <= 15 &&
+                                layerShown(static_cast<size_t>(a.LGrp * 16 + a.Lay));
+                     }).value_or(TBox{0, 0, 1, 1});
+    HiddenLayers hidden;
     for (size_t i = 0; i < layers.size(); ++i) {
-        if (layerShown(i)) {
-            for (const int32_t k : layers[i]) {
-                EntityPoints(jg, k, [&](double x, double y) { box.Add(x, y); });
-            }
+        if (!layerShown(i) && !layers[i].empty()) {
+            ++hidden.layers;
+            hidden.entities += static_cast<int64_t>(layers[i].size());
         }
     }
-    if (box.empty()) {
-        box.Add(0, 0);
-        box.Add(1, 1);
-    }
-    const View view(box);
+    const View view(box, hidden.layers > 0);
     const long double pixels = kPictureSize / std::max(view.width, view.height);
     const auto v = [](long double v) { return Number(static_cast<double>(v)); };
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -429,11 +445,19 @@ void WriteSvg(std::ostream& out, const TJGdata& jg, bool allLayers) {
         out << "</g>\n";
     }
     out << "</g>\n";
+    if (hidden.layers > 0) {
+        const long double size = view.noteHeight * 0.7L;
+        out << "<text x=\"" << v(view.minX + size * 0.5L) << "\" y=\""
+            << v(view.minY + view.noteHeight * 0.8L) << "\" font-size=\"" << v(size)
+            << "\" font-family=\"sans-serif\" fill=\"#c00000\">" << HiddenText(hidden)
+            << "</text>\n";
+    }
     if (picture.skipped() > 0) {
         out << "<!-- " << picture.skipped() << (picture.skipped() == 1 ? " entity" : " entities")
             << " left out: a point or size beyond the largest number of the picture -->\n";
     }
     out << "</svg>\n";
+    return hidden;
 }
 
 }  // namespace k316x

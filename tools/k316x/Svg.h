@@ -1,15 +1,29 @@
 // k316x svg: a picture of the drawing. One <g> per layer group and per layer, each with its name
 // as <title>; entities in their colour and line type through the host's numbering; y up; the
 // view fitted to the extent of what is drawn. A layer or group whose state is 0 is hidden, and
-// left out, when the file states any layer or group at all; allLayers draws them too.
+// left out, when the file states any layer or group at all, and the picture says so; allLayers
+// draws them too.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
+#include <string>
 
 #include "exchange/DazIvuve.h"
 
 namespace k316x {
 
-void WriteSvg(std::ostream& out, const DazIvuve::TJGdata& jg, bool allLayers);
+// The layers a picture leaves out because they are hidden, and the entities on them.
+struct HiddenLayers {
+    int32_t layers = 0;
+    int64_t entities = 0;
+};
+
+// What a picture says of the hidden layers it leaves out: how many, and how to draw them.
+std::string HiddenText(const HiddenLayers& hidden);
+
+// Writes the picture; returns the hidden layers that hold entities and are left out, of which
+// the picture tells in a line of text above the drawing.
+HiddenLayers WriteSvg(std::ostream& out, const DazIvuve::TJGdata& jg, bool allLayers);
 
 }  // namespace k316x
