@@ -276,6 +276,8 @@ TEST(K316x, RefusesBadArgumentsAndUnreadableFilesInOneLine) {
          "k316x: --drawing and the answer cannot both be standard input\n"},
         {{"dump", "answer.txt", "--drawing", missing},
          "k316x: cannot read " + missing + ": No such file or directory\n"},
+        {{"svg", missing, "--drawing", "floor-plan-cp932.txt"},
+         "k316x: cannot read " + missing + ": No such file or directory\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -322,6 +324,15 @@ TEST(K316x, RefusesAnOutputThatIsTheInput) {
                                  ": the output must be another file\n");
             EXPECT_EQ(k316test::ReadBytes(plan), Fixture("floor-plan-cp932.txt"));
         }
+        // The host's file of an answer is an input as well.
+        const fs::path answer = dir.path() / "answer.txt";
+        k316test::WriteBytes(answer, "ci 0 0 1\r\n");
+        const Result r = K316x({command, answer.string(), "--drawing", plan.string(), "-o",
+                                (dir.path() / "hard.txt").string()});
+        EXPECT_EQ(r.status, k316x::kFailed);
+        EXPECT_EQ(r.err, "k316x: " + (dir.path() / "hard.txt").string() + " is the input " +
+                             plan.string() + ": the output must be another file\n");
+        EXPECT_EQ(k316test::ReadBytes(plan), Fixture("floor-plan-cp932.txt"));
     }
 }
 
