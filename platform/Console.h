@@ -19,6 +19,11 @@ std::u16string ArgumentPath(const std::string& argument);
 // output and none removed on input, and a byte 0x1A does not end the input.
 void UseBinaryStandardStreams();
 
+// A write to a standard stream whose reader has gone (a closed pipe) fails as a write error
+// instead of ending the process (SIGPIPE on POSIX systems), so that the program can still
+// finish its work and say what failed.
+void KeepRunningWhenOutputCloses();
+
 // True when standard error goes to a terminal (a console window on Windows), where progress may
 // be shown.
 bool StandardErrorIsTerminal();

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,8 @@ std::optional<std::string> LoadRegularFile(const std::u16string& path, std::size
     }
     // The size is a hint only: files of the system's own (/proc) tell 0 and still hold bytes.
     std::string bytes;
+    const std::uint64_t size = file.Size();
+    bytes.reserve(size < maxBytes ? static_cast<std::size_t>(size) + 1 : maxBytes);
     std::size_t filled = 0;
     for (;;) {
         const std::size_t room = maxBytes - filled;

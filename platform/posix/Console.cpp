@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 #include "platform/internal/PathBytes.h"
 
 namespace platform {
@@ -16,6 +18,10 @@ std::u16string ArgumentPath(const std::string& argument) {
 
 // POSIX streams carry bytes as they are.
 void UseBinaryStandardStreams() {}
+
+void KeepRunningWhenOutputCloses() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
 
 bool StandardErrorIsTerminal() {
     return isatty(STDERR_FILENO) == 1;

@@ -37,6 +37,9 @@ void UseBinaryStandardStreams() {
     _setmode(_fileno(stdout), _O_BINARY);
 }
 
+// Windows ends no process for a closed pipe: the write fails.
+void KeepRunningWhenOutputCloses() {}
+
 bool StandardErrorIsTerminal() {
     return _isatty(_fileno(stderr)) != 0;
 }

@@ -193,12 +193,26 @@ TEST(K316js, TheAnswerIsWrittenWhenTheScriptReturnsInTheHostFilesEncoding) {
     }
 }
 
-TEST(K316js, AScriptThatMakesNoAnswerLeavesTheHostFile) {
+TEST(K316js, AScriptThatMakesNoAnswerAnswersThatTheHostChangesNothing) {
+    for (const char* script : {"print(jg.EntN, jg.EntLine[0].x2);\njg.A_Line(0, 0, 1, 1);", ""}) {
+        SCOPED_TRACE(script);
+        ScriptRun run(kHost);
+        const auto r = run.Run(script);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, *script == 0 ? "" : "1 10\n");
+        EXPECT_EQ(r.answer, Utf8Answer({"hq"}));
+    }
+}
+
+TEST(K316js, WhileTheScriptRunsTheHostFileHoldsACommentAndTheScriptReadsTheDrawingAgain) {
     ScriptRun run(kHost);
-    const auto r = run.Run("print(jg.EntN, jg.EntLine[0].x2);\njg.A_Line(0, 0, 1, 1);");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "1 10\n");
-    EXPECT_EQ(r.answer, kHost);
+    const auto r = run.Run(
+        "print(JSON.stringify(k316.readText('JWC_TEMP.TXT')));\n"
+        "jg.DataInit();\nprint(jg.OpenTempFile(k316.file), jg.EntLineN, jg.EntLine[0].x2);");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "\"h#k316js did not finish: test.js ended before its answer\\n\"\ntrue 1 10\n");
+    EXPECT_EQ(r.answer, Utf8Answer({"hq"}));
 }
 
 TEST(K316js, StopDazIvuveAloneAnswersTheEmptyAnswer) {
@@ -221,8 +235,8 @@ TEST(K316js, ArgumentsAndParameterFilesReachTheScript) {
 
 TEST(K316js, TheScriptHasNoFileOrModuleAccessOfItsOwn) {
     ScriptRun run(kHost);
-    const auto r = run.Run(
-        "print(typeof require, typeof readFile, typeof Duktape.modSearch, typeof process);");
+    const auto r =
+        run.Run("print(typeof require, typeof readFile, typeof Duktape, typeof process);");
     EXPECT_EQ(r.out, "undefined undefined undefined undefined\n");
 }
 

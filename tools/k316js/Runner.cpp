@@ -1,13 +1,16 @@
 #include "tools/k316js/Runner.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "helpers/MyFunc.h"
+#include "platform/Files.h"
+#include "platform/Thread.h"
 #include "tools/k316js/Session.h"
 #include "tools/k316js/bind/Bindings.h"
 #include "tools/k316js/bind/Records.h"
@@ -17,24 +20,28 @@ namespace k316js {
 
 namespace {
 
+// The stack of the run's thread, whatever the system gives a main thread: room for the
+// engine's own limits of recursion (calls, the compiler, regular expressions), which the
+// engine meets with a RangeError; the last part stays free for what runs between two of the
+// engine's checks of the stack.
+constexpr std::size_t kStackBytes = std::size_t{256} << 20;
+constexpr std::size_t kStackMargin = std::size_t{16} << 20;
+// How often the watching thread looks at Esc and the clock.
+constexpr auto kWatchPeriod = std::chrono::milliseconds(50);
+// How long a stopped script has to end before the process is ended for it: a long call into
+// the engine (a regular expression that backtracks, joining an array of billions) or the library
+// asks for no stop on its way.
+constexpr auto kStopGrace = std::chrono::seconds(2);
+// The largest script read.
+constexpr std::size_t kScriptBytes = std::size_t{64} << 20;
+
 struct Options {
     std::string script;
     std::vector<std::string> args;
     std::string file;
-    uint32_t memoryMiB = 1024;
+    unsigned memoryMiB = kDefaultMemoryMiB;
+    unsigned seconds = kDefaultSeconds;
 };
-
-std::optional<std::string> ReadScript(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    if (!in.good() && !in.eof()) {
-        return std::nullopt;
-    }
-    if (!in.is_open()) {
-        return std::nullopt;
-    }
-    return text;
-}
 
 // The global jg and everything else a script sees.
 void Bind(duk_context* ctx) {
@@ -51,11 +58,123 @@ void Bind(duk_context* ctx) {
     BindSandbox(ctx);
 }
 
+// The host's user's text of what ended the script.
+std::u16string Message(const ScriptError& error, const std::u16string& name, const Options& o) {
+    switch (error.kind) {
+        case ScriptError::Kind::kEsc:
+            return name + u": stopped: Esc was held down";
+        case ScriptError::Kind::kTime:
+            return name + u": stopped: the script ran longer than its " +
+                   MyFunc::FromUtf8(std::to_string(o.seconds)) + u" s (--time sets the limit)";
+        case ScriptError::Kind::kMemory:
+            return name + u": out of memory: the script needs more than its " +
+                   MyFunc::FromUtf8(std::to_string(o.memoryMiB)) +
+                   u" MiB (--memory sets the limit)";
+        case ScriptError::Kind::kThrown:
+            break;
+    }
+    return error.message;
+}
+
 int Fail(Session& session, std::ostream& err, const std::u16string& message) {
     err << "k316js: " << MyFunc::ToUtf8(message) << '\n';
-    session.AnswerWithComment(message);
+    if (!session.AnswerWithComment(message)) {
+        err << "k316js: the answer could not be written to " << MyFunc::ToUtf8(session.hostFile)
+            << '\n';
+    }
     return kScriptFailed;
 }
+
+// The run of the script on a thread of its own, which the calling thread watches: Esc and the
+// time limit ask the script to stop; a script that does not end within kStopGrace of that
+// (it is inside one long call) has its process ended, with the stop's answer written.
+class Watched {
+  public:
+    Watched(Session& session, const Options& o, const std::string& source,
+            const std::u16string& name)
+        : session_(session), o_(o), source_(source), name_(name) {}
+
+    std::optional<ScriptError> Run(std::ostream& err) {
+        const auto deadline = Clock::now() + std::chrono::seconds(o_.seconds);
+        platform::StackThread thread(kStackBytes, [this] { Work(); });
+        if (!thread.started()) {
+            return ScriptError{ScriptError::Kind::kThrown,
+                               name_ + u": the system gave no thread for the script"};
+        }
+        std::unique_lock<std::mutex> lock(mutex_);
+        std::optional<Clock::time_point> stoppedAt;
+        while (!done_) {
+            done_changed_.wait_for(lock, kWatchPeriod);
+            if (done_) {
+                break;
+            }
+            const auto now = Clock::now();
+            if (!stoppedAt) {
+                if (MyFunc::EscPressed()) {
+                    stop_ = Stop::kEsc;
+                } else if (now >= deadline) {
+                    stop_ = Stop::kTime;
+                }
+                if (stop_ != Stop::kNone) {
+                    stoppedAt = now;
+                }
+            } else if (now - *stoppedAt >= kStopGrace) {
+                lock.unlock();
+                EndProcess(err);
+            }
+        }
+        return error_;
+    }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+
+    void Work() {
+        Engine::UseStack(kStackBytes - kStackMargin);
+        MemoryBudget budget(static_cast<std::size_t>(o_.memoryMiB) << 20);
+        std::optional<ScriptError> error;
+        {
+            const CountedAllocations counted(budget);
+            try {
+                Engine engine(budget, stop_, session_);
+                Bind(engine.Context());
+                error = engine.Run(source_, name_);
+            } catch (const std::bad_alloc&) {
+                error = ScriptError{ScriptError::Kind::kMemory, {}};
+            }
+        }
+        const std::lock_guard<std::mutex> lock(mutex_);
+        error_ = std::move(error);
+        done_ = true;
+        done_changed_.notify_one();
+    }
+
+    // Writes the stop's answer, unless the script saved its own, and ends the process: the
+    // run's thread cannot be stopped otherwise. It may hold the host's file open for writing:
+    // the lock waits for that.
+    [[noreturn]] void EndProcess(std::ostream& err) {
+        const ScriptError::Kind kind =
+            stop_ == Stop::kEsc ? ScriptError::Kind::kEsc : ScriptError::Kind::kTime;
+        const std::u16string message = Message(ScriptError{kind, {}}, name_, o_);
+        session_.writing.lock();
+        err << "k316js: " << MyFunc::ToUtf8(message) << '\n';
+        if (!session_.answerSaved) {
+            platform::ReplaceFileBytes(session_.hostFile, CommentAnswer(*session_.jg, message));
+        }
+        err.flush();
+        std::_Exit(kScriptFailed);
+    }
+
+    Session& session_;
+    const Options& o_;
+    const std::string& source_;
+    const std::u16string& name_;
+    std::atomic<Stop> stop_{Stop::kNone};
+    std::mutex mutex_;
+    std::condition_variable done_changed_;
+    bool done_ = false;
+    std::optional<ScriptError> error_;
+};
 
 }  // namespace
 
@@ -70,19 +189,45 @@ int Run(const std::vector<std::string>& args, const std::u16string& hostFolder, 
     app.allow_windows_style_options(false);
     app.add_option("--file", o.file,
                    "the exchange file to read and answer (default: JWC_TEMP.TXT beside k316js)");
-    app.add_option("--memory", o.memoryMiB, "the script's memory limit in MiB (default 1024)")
-        ->check(CLI::Range(1u, 1u << 22));
+    app.add_option("--memory", o.memoryMiB,
+                   "the script's memory limit in MiB, 1 to " + std::to_string(kMaxMemoryMiB) +
+                       " (default " + std::to_string(kDefaultMemoryMiB) + ")")
+        ->check(CLI::Range(1u, kMaxMemoryMiB));
+    app.add_option("--time", o.seconds,
+                   "the script's time limit in seconds, 1 to " + std::to_string(kMaxSeconds) +
+                       " (default " + std::to_string(kDefaultSeconds) + ")")
+        ->check(CLI::Range(1u, kMaxSeconds));
     app.add_option("SCRIPT", o.script, "the script, a JavaScript file in UTF-8")->required();
-    app.footer("Everything after SCRIPT is the script's own (k316.args), options included.");
+    app.footer(
+        "Everything after SCRIPT is the script's own (k316.args), options included. A script "
+        "whose name starts with - follows --, or is named as it is when it names a file.");
     // The script's name is the first argument that is neither an option of k316js nor the
-    // value of one; what follows it is the script's.
+    // value of one, or the one after --; what follows it is the script's.
     size_t first = 1;
+    bool ended = false;
     while (first < args.size() && args[first].size() > 1 && args[first][0] == '-') {
-        first += args[first] == "--file" || args[first] == "--memory" ? 2 : 1;
+        const std::string& a = args[first];
+        if (a == "--") {
+            ended = true;
+            ++first;
+            break;
+        }
+        const bool takesValue = a == "--file" || a == "--memory" || a == "--time";
+        if (!takesValue && a.find('=') == std::string::npos && a != "-h" && a != "--help" &&
+            platform::FileExists(MyFunc::FromUtf8(a))) {
+            break;
+        }
+        first += takesValue ? 2 : 1;
     }
     std::vector<const char*> argv;
-    for (size_t i = 0; i < args.size() && i <= first; ++i) {
-        argv.push_back(args[i].c_str());
+    for (size_t i = 0; i < args.size() && i < first; ++i) {
+        if (!(ended && i == first - 1)) {
+            argv.push_back(args[i].c_str());
+        }
+    }
+    if (first < args.size()) {
+        argv.push_back("--");
+        argv.push_back(args[first].c_str());
     }
     if (first + 1 < args.size()) {
         o.args.assign(args.begin() + static_cast<std::ptrdiff_t>(first) + 1, args.end());
@@ -104,22 +249,45 @@ int Run(const std::vector<std::string>& args, const std::u16string& hostFolder, 
     session.scriptFolder = (script.parent_path() / "").u16string();
     const std::u16string name = script.filename().u16string();
 
-    if (!session.jg->OpenTempFile(session.hostFile)) {
+    // From here on the host's file never holds the host's drawing again: should the process
+    // end before its answer (a crash, a kill), the host reads this comment, not its own
+    // drawing back as new entities.
+    if (auto bytes = platform::LoadRegularFile(session.hostFile, static_cast<std::size_t>(-1))) {
+        session.hostBytes = std::move(*bytes);
+        session.hostRead = true;
+        session.jg->OpenTempBytes(session.hostBytes);
+        platform::ReplaceFileBytes(session.hostFile,
+                                   CommentAnswer(*session.jg, u"k316js did not finish: " + name +
+                                                                  u" ended before its answer"));
+    } else {
         err << "k316js: " << MyFunc::ToUtf8(session.hostFile)
             << " could not be read; the script sees an empty drawing\n";
     }
-    const std::optional<std::string> source = ReadScript(script);
+    const std::optional<std::string> source =
+        platform::LoadRegularFile(script.u16string(), kScriptBytes);
     if (!source) {
         return Fail(session, err, name + u": the script cannot be read");
     }
-    Engine engine(static_cast<std::size_t>(o.memoryMiB) << 20, session);
-    Bind(engine.Context());
-    if (const auto error = engine.Run(*source, name)) {
-        return Fail(session, err, error->message);
+    Watched run(session, o, *source, name);
+    if (const auto error = run.Run(err)) {
+        return Fail(session, err, Message(*error, name, o));
     }
-    if (session.answerChanged && !session.SaveAnswer()) {
-        err << "k316js: the answer could not be written to " << MyFunc::ToUtf8(session.hostFile)
-            << '\n';
+    out.flush();
+    const bool printed = out.good();
+    if (session.answerChanged || (session.hostRead && !session.answerSaved)) {
+        // A script that made no answer (a report that only prints) answers that the host
+        // changes nothing.
+        if (!session.answerChanged) {
+            session.jg->StopDazIvuve();
+        }
+        if (!session.SaveAnswer()) {
+            return Fail(session, err,
+                        name + u": the answer could not be written to " + session.hostFile);
+        }
+    }
+    if (!printed) {
+        err << "k316js: what " << MyFunc::ToUtf8(name)
+            << " printed could not be written to standard output\n";
         return kScriptFailed;
     }
     return 0;

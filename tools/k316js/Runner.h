@@ -2,10 +2,12 @@
 // It reads the exchange file, runs the script with the global jg (the drawing, as TJGdata),
 // MyFunc, k316 and print, and writes the answer that the script made when it returns: the
 // answer is written when the script called S_Init or any command (or StopDazIvuve, or set
-// t_Mem) since it last saved; a script that made none leaves the host's file as it was. A
-// script that fails (a syntax error, an uncaught exception, the memory limit, Esc held down)
-// answers one comment line with its message, unless it saved an answer itself; the message
-// goes to standard error too.
+// t_Mem) since it last saved; a script that made none answers hq, so that the host changes
+// nothing. A script that fails (a syntax error, an uncaught exception, the memory or the time
+// limit, Esc held down) answers one comment line with its message, unless it saved an answer
+// itself; the message goes to standard error too. From the moment the host's file is read it
+// never holds the host's drawing again: until the answer replaces it, it holds the comment
+// "k316js did not finish: SCRIPT ended before its answer".
 #pragma once
 
 #include <ostream>
@@ -18,6 +20,14 @@ namespace k316js {
 // line is wrong (nothing is read or written).
 inline constexpr int kScriptFailed = 1;
 inline constexpr int kBadCommandLine = 2;
+
+// The limits of a run (--memory MIB, --time SECONDS): the memory counts the engine's heap and
+// what the library and the bindings allocate for the script, not the drawing read from the
+// host's file; the time is the wall clock's.
+inline constexpr unsigned kDefaultMemoryMiB = 1024;
+inline constexpr unsigned kMaxMemoryMiB = 65536;
+inline constexpr unsigned kDefaultSeconds = 600;
+inline constexpr unsigned kMaxSeconds = 86400;
 
 // Runs the command line args (args[0] is the program's name; UTF-8). hostFolder is where the
 // exchange file JWC_TEMP.TXT is looked for when --file does not name it (the executable's

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,7 +14,11 @@ namespace k316js {
 
 struct Session {
     std::unique_ptr<DazIvuve::TJGdata> jg = std::make_unique<DazIvuve::TJGdata>();
-    std::u16string hostFile;        // the exchange file that the run reads and answers
+    std::u16string hostFile;  // the exchange file that the run reads and answers
+    // The host's file as it was read, for a script that reads it again (OpenTempFile): the
+    // file itself holds a comment from then on. hostRead: it could be read.
+    std::string hostBytes;
+    bool hostRead = false;
     std::u16string scriptFolder;    // k316.readText reads here and nowhere else
     std::vector<std::string> args;  // the arguments after the script's name, as UTF-8
     std::ostream* out = nullptr;    // where print writes
@@ -25,11 +30,19 @@ struct Session {
     // engine's stash).
     std::vector<void*> prototypes;
 
+    // Held while anything writes the host's file: the run's thread and the one that watches
+    // it (which may end the process) never write it at once.
+    std::mutex writing;
+
     // Writes the answer buffer to the host's file, as SaveTempFile does.
     bool SaveAnswer();
     // Replaces whatever the answer holds by one comment line and writes it, unless the script
-    // saved its own answer: the host then shows the message to its user.
-    void AnswerWithComment(const std::u16string& message);
+    // saved its own answer: the host then shows the message to its user. False when it could
+    // not be written.
+    bool AnswerWithComment(const std::u16string& message);
 };
+
+// The bytes of an answer of one comment line, in the encoding of the host's file that jg read.
+std::string CommentAnswer(const DazIvuve::TJGdata& jg, const std::u16string& message);
 
 }  // namespace k316js

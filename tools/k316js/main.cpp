@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
     platform::UseBinaryStandardStreams();
+    platform::KeepRunningWhenOutputCloses();
     std::ios::sync_with_stdio(false);
     return k316js::Run(platform::Utf8Arguments(argc, argv), MyFunc::ExeFolder(), std::cout,
                        std::cerr);

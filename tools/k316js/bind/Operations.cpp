@@ -59,7 +59,8 @@ void RequireHostFile(duk_context* ctx, const Session& session) {
 duk_ret_t OpenTempFile(duk_context* ctx) {
     Session& session = Engine::SessionOf(ctx);
     RequireHostFile(ctx, session);
-    duk_push_boolean(ctx, session.jg->OpenTempFile(session.hostFile));
+    // The file itself holds the comment of a run that did not finish by now.
+    duk_push_boolean(ctx, session.hostRead && session.jg->OpenTempBytes(session.hostBytes));
     return 1;
 }
 

@@ -1,5 +1,7 @@
 #include "tools/k316js/engine/Engine.h"
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -11,73 +13,38 @@
 
 namespace k316js {
 
+using Clock = std::chrono::steady_clock;
+
 struct Engine::Heap {
-    std::size_t limit;
-    std::size_t used = 0;
-    bool refused = false;     // an allocation was refused for the limit
-    bool escStopped = false;  // Esc was seen; stays, so that a catch cannot keep the script on
+    MemoryBudget* budget;
+    const std::atomic<Stop>* stop;
     Session* session;
+    // While the error that ended the script is read: when its getters must give up.
+    Clock::time_point describeBy{};
 };
 
 namespace {
 
-// Each block carries its size in front of it, so that realloc and free can count it; the
-// front keeps the alignment that malloc gives.
-constexpr std::size_t kFront = alignof(std::max_align_t);
+// How long the getters and toString of the error that ended a script may run while it is read.
+constexpr auto kDescribeTime = std::chrono::seconds(1);
 
-bool Fits(Engine::Heap& heap, std::size_t more) {
-    if (more > heap.limit - heap.used) {
-        heap.refused = true;
-        return false;
-    }
-    return true;
-}
+// The lowest address that the engine's recursion may reach on this thread; 0: not checked.
+thread_local std::uintptr_t stackFloor = 0;
 
 void* Allocate(void* udata, duk_size_t size) {
-    auto& heap = *static_cast<Engine::Heap*>(udata);
-    if (size == 0 || !Fits(heap, size)) {
-        return nullptr;
-    }
-    auto* block = static_cast<unsigned char*>(std::malloc(kFront + size));
-    if (block == nullptr) {
-        return nullptr;
-    }
-    *reinterpret_cast<std::size_t*>(block) = size;
-    heap.used += size;
-    return block + kFront;
+    return size == 0 ? nullptr : AllocateCounted(static_cast<Engine::Heap*>(udata)->budget, size);
 }
 
 void Free(void* udata, void* ptr) {
-    if (ptr == nullptr) {
-        return;
-    }
-    auto& heap = *static_cast<Engine::Heap*>(udata);
-    auto* block = static_cast<unsigned char*>(ptr) - kFront;
-    heap.used -= *reinterpret_cast<std::size_t*>(block);
-    std::free(block);
+    FreeCounted(static_cast<Engine::Heap*>(udata)->budget, ptr);
 }
 
 void* Reallocate(void* udata, void* ptr, duk_size_t size) {
-    if (ptr == nullptr) {
-        return Allocate(udata, size);
-    }
     if (size == 0) {
         Free(udata, ptr);
         return nullptr;
     }
-    auto& heap = *static_cast<Engine::Heap*>(udata);
-    auto* block = static_cast<unsigned char*>(ptr) - kFront;
-    const std::size_t old = *reinterpret_cast<std::size_t*>(block);
-    if (size > old && !Fits(heap, size - old)) {
-        return nullptr;
-    }
-    auto* moved = static_cast<unsigned char*>(std::realloc(block, kFront + size));
-    if (moved == nullptr) {
-        return nullptr;
-    }
-    *reinterpret_cast<std::size_t*>(moved) = size;
-    heap.used = heap.used - old + size;
-    return moved + kFront;
+    return ReallocateCounted(static_cast<Engine::Heap*>(udata)->budget, ptr, size);
 }
 
 // The engine's last resort, for a failure outside any protected call (there should be none):
@@ -91,26 +58,54 @@ void* Reallocate(void* udata, void* ptr, duk_size_t size) {
     std::_Exit(1);
 }
 
+// The global names of the engine's own that a script needs not and could abuse: Duktape
+// (heap addresses in info(), finalizers in fin(), raw bytes in dec(), the error hooks) and
+// CBOR (strings of bytes that are no UTF-8).
+void RemoveEngineBuiltins(duk_context* ctx) {
+    duk_push_global_object(ctx);
+    for (const char* name : {"Duktape", "CBOR"}) {
+        duk_del_prop_string(ctx, -1, name);
+    }
+    duk_pop(ctx);
+}
+
+// [error] -> [error text]: the named property of the error as text, empty when it is undefined.
+// Run protected: a getter or toString of the script's may throw.
+duk_ret_t PropertyText(duk_context* ctx, void* key) {
+    duk_get_prop_string(ctx, -1, static_cast<const char*>(key));
+    if (duk_is_undefined(ctx, -1)) {
+        duk_push_string(ctx, "");
+    } else {
+        duk_to_string(ctx, -1);
+    }
+    return 1;
+}
+
 std::u16string Property(duk_context* ctx, const char* key) {
-    duk_get_prop_string(ctx, -1, key);
+    duk_dup(ctx, -1);
     std::u16string text;
-    if (!duk_is_undefined(ctx, -1)) {
-        duk_safe_to_string(ctx, -1);
+    if (duk_safe_call(ctx, PropertyText, const_cast<char*>(key), 1, 1) == DUK_EXEC_SUCCESS) {
         text = GetText(ctx, -1);
     }
     duk_pop(ctx);
     return text;
 }
 
+duk_ret_t ValueText(duk_context* ctx, void*) {
+    duk_to_string(ctx, -1);
+    return 1;
+}
+
 }  // namespace
 
-Engine::Engine(std::size_t memoryLimit, Session& session)
-    : heap_(new Heap{memoryLimit, 0, false, false, &session}),
+Engine::Engine(MemoryBudget& budget, const std::atomic<Stop>& stop, Session& session)
+    : heap_(new Heap{&budget, &stop, &session}),
       ctx_(duk_create_heap(Allocate, Reallocate, Free, heap_, Fatal)) {
     if (ctx_ == nullptr) {
         delete heap_;
         throw std::bad_alloc();
     }
+    RemoveEngineBuiltins(ctx_);
 }
 
 Engine::~Engine() {
@@ -124,7 +119,19 @@ Session& Engine::SessionOf(duk_context* ctx) {
     return *static_cast<Heap*>(functions.udata)->session;
 }
 
-std::optional<ScriptError> Engine::Run(std::string_view source, std::u16string_view name) {
+void Engine::CheckStop(duk_context* ctx) {
+    duk_memory_functions functions;
+    duk_get_memory_functions(ctx, &functions);
+    if (k316jsInterrupted(functions.udata)) {
+        (void)duk_range_error(ctx, "stopped");
+    }
+}
+
+void Engine::UseStack(std::size_t room) {
+    stackFloor = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) - room;
+}
+
+std::optional<ScriptError> Engine::Run(std::string_view source, std::u16string_view name) try {
     std::u16string text = MyFunc::FromUtf8(source);
     if (!text.empty() && text[0] == u'\uFEFF') {
         text.erase(0, 1);
@@ -133,33 +140,43 @@ std::optional<ScriptError> Engine::Run(std::string_view source, std::u16string_v
     PushText(ctx_, name);
     if (duk_pcompile(ctx_, 0) == 0 && duk_pcall(ctx_, 0) == 0) {
         duk_pop(ctx_);
+        if (heap_->budget->lost()) {
+            return ScriptError{ScriptError::Kind::kMemory, {}};
+        }
         return std::nullopt;
     }
-    ScriptError error{Describe(name)};
+    ScriptError error = Describe(name);
     duk_pop(ctx_);
     return error;
+} catch (const std::bad_alloc&) {
+    return ScriptError{ScriptError::Kind::kMemory, {}};
 }
 
-// The error on top of the stack as "name:line: Type: message". Runs where the engine may have
-// no memory left, so every step that could fail falls back to less.
-std::u16string Engine::Describe(std::u16string_view name) {
+// The error on top of the stack as "name:line: Type: message", or why the script was stopped.
+// The error's getters and toString may be the script's: they run protected, for a second at
+// most, and what fails of them falls back to less.
+ScriptError Engine::Describe(std::u16string_view name) {
+    switch (heap_->stop->load()) {
+        case Stop::kEsc:
+            return {ScriptError::Kind::kEsc, {}};
+        case Stop::kTime:
+            return {ScriptError::Kind::kTime, {}};
+        case Stop::kNone:
+            break;
+    }
+    if (heap_->budget->refused()) {
+        return {ScriptError::Kind::kMemory, {}};
+    }
+    heap_->describeBy = Clock::now() + kDescribeTime;
     const std::u16string script(name);
-    if (heap_->escStopped) {
-        return script + u": stopped: Esc was held down";
-    }
-    if (heap_->refused) {
-        const std::size_t mib = heap_->limit >> 20;
-        // Room for reading the error: the limit is lifted for the rest of the run, which ends.
-        heap_->limit = static_cast<std::size_t>(-1);
-        return script + u": out of memory: the script needs more than its " +
-               MyFunc::FromUtf8(std::to_string(mib)) + u" MiB (--memory sets the limit)";
-    }
     if (!duk_is_error(ctx_, -1)) {
         duk_dup(ctx_, -1);
-        duk_safe_to_string(ctx_, -1);
-        std::u16string value = GetText(ctx_, -1);
+        std::u16string value = u"?";
+        if (duk_safe_call(ctx_, ValueText, nullptr, 1, 1) == DUK_EXEC_SUCCESS) {
+            value = GetText(ctx_, -1);
+        }
         duk_pop(ctx_);
-        return script + u": uncaught exception: " + value;
+        return {ScriptError::Kind::kThrown, script + u": uncaught exception: " + value};
     }
     std::u16string file = Property(ctx_, "fileName");
     const std::u16string line = Property(ctx_, "lineNumber");
@@ -170,15 +187,21 @@ std::u16string Engine::Describe(std::u16string_view name) {
     if (!line.empty() && line != u"0") {
         where += u":" + line;
     }
-    return where + u": " + Property(ctx_, "name") + u": " + Property(ctx_, "message");
+    return {ScriptError::Kind::kThrown,
+            where + u": " + Property(ctx_, "name") + u": " + Property(ctx_, "message")};
 }
 
 }  // namespace k316js
 
 bool k316jsInterrupted(void* udata) {
-    auto& heap = *static_cast<k316js::Engine::Heap*>(udata);
-    if (!heap.escStopped && MyFunc::EscPressed()) {
-        heap.escStopped = true;
+    const auto& heap = *static_cast<k316js::Engine::Heap*>(udata);
+    if (heap.stop->load(std::memory_order_relaxed) != k316js::Stop::kNone || heap.budget->lost()) {
+        return true;
     }
-    return heap.escStopped;
+    return heap.describeBy != k316js::Clock::time_point{} && k316js::Clock::now() > heap.describeBy;
+}
+
+int k316jsStackShort() {
+    return k316js::stackFloor != 0 &&
+           reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < k316js::stackFloor;
 }

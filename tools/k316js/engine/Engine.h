@@ -1,45 +1,69 @@
-// One engine heap for one run: the script's memory counted against a limit, the Esc key polled
-// from the interrupt hook, and a script compiled and run with its errors caught.
+// One engine heap for one run: the script's memory counted against a limit, a stop asked from
+// outside (Esc, the time limit) seen from the interrupt hook, the stack's room checked before
+// each level of recursion, and a script compiled and run with its errors caught.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "duktape.h"
+#include "tools/k316js/engine/MemoryBudget.h"
 
 namespace k316js {
 
 struct Session;
 
-// What went wrong in a script, as the host's user reads it.
+// Why a run must end before its script does, as the thread that watches it decides.
+enum class Stop { kNone, kEsc, kTime };
+
+// What ended a script.
 struct ScriptError {
+    enum class Kind {
+        kThrown,  // a syntax error, an uncaught exception: message tells it
+        kEsc,     // Esc was held down
+        kTime,    // the time limit
+        kMemory,  // the memory limit: the engine, the library or the bindings were refused
+    };
+    Kind kind = Kind::kThrown;
     std::u16string message;  // "move.js:12: TypeError: S_Line: argument 2 must be a number"
 };
 
 class Engine {
   public:
-    // A heap whose allocations stop at memoryLimit bytes. Throws std::bad_alloc when not even
-    // the heap can be made.
-    Engine(std::size_t memoryLimit, Session& session);
+    // A heap whose allocations budget counts (the run's thread counts its operator new in the
+    // same budget, see CountedAllocations), which ends the script once stop is not kNone.
+    // Throws std::bad_alloc when not even the heap can be made.
+    Engine(MemoryBudget& budget, const std::atomic<Stop>& stop, Session& session);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
     duk_context* Context() const { return ctx_; }
 
-    // Compiles source (UTF-8) as the program of the file name and runs it. Returns the error
-    // that ended it: a syntax error, an uncaught exception, the memory limit, Esc.
+    // Compiles source (UTF-8) as the program of the file name and runs it. Returns what ended
+    // it, if not its return; a script that returns after the library or the bindings were
+    // refused memory ends for the memory limit all the same.
     std::optional<ScriptError> Run(std::string_view source, std::u16string_view name);
 
     // The session of the engine that runs ctx.
     static Session& SessionOf(duk_context* ctx);
 
+    // Throws the engine's error that ends the script when it must end now (Esc, the time
+    // limit, memory refused to the library): for bindings that loop long or call the library
+    // for long, between their steps. Returns otherwise.
+    static void CheckStop(duk_context* ctx);
+
+    // Lets the engine's recursion use the calling thread's stack down to room bytes below the
+    // caller's frame; the engine checks it only on the thread that called this.
+    static void UseStack(std::size_t room);
+
     struct Heap;
 
   private:
-    std::u16string Describe(std::u16string_view name);
+    ScriptError Describe(std::u16string_view name);
 
     Heap* heap_;
     duk_context* ctx_;
