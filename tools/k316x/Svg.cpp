@@ -446,11 +446,15 @@ HiddenLayers WriteSvg(std::ostream& out, const TJGdata& jg, bool allLayers) {
     }
     out << "</g>\n";
     if (hidden.layers > 0) {
-        const long double size = view.noteHeight * 0.7L;
+        // A character of a sans-serif font is at most about 0.6 of its size wide: the line
+        // fits the width of a tall picture too.
+        const std::string note = HiddenText(hidden);
+        const long double size =
+            std::min(view.noteHeight * 0.7L,
+                     view.width / (0.6L * static_cast<long double>(note.size() + 1)));
         out << "<text x=\"" << v(view.minX + size * 0.5L) << "\" y=\""
             << v(view.minY + view.noteHeight * 0.8L) << "\" font-size=\"" << v(size)
-            << "\" font-family=\"sans-serif\" fill=\"#c00000\">" << HiddenText(hidden)
-            << "</text>\n";
+            << "\" font-family=\"sans-serif\" fill=\"#c00000\">" << note << "</text>\n";
     }
     if (picture.skipped() > 0) {
         out << "<!-- " << picture.skipped() << (picture.skipped() == 1 ? " entity" : " entities")
