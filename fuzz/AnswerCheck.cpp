@@ -11,10 +11,12 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "exchange/EntityKinds.h"
+#include "exchange/Members.h"
 #include "fuzz/FuzzCheck.h"
 #include "platform/Files.h"
 #include "platform/TextCodec.h"
@@ -84,48 +86,23 @@ bool IsAttributeLine(std::u16string_view line) {
     return false;
 }
 
-// The numbers of each kind of stored entity.
-std::vector<double> NumbersOf(const DazIvuve::TJwwEntLine& e) {
-    return {e.x1, e.y1, e.x2, e.y2};
+// The Double members of a stored entity, those of its parts included, in declared order.
+template <class R>
+void AppendNumbers(const R& record, std::vector<double>& numbers) {
+    DazIvuve::ForEachMember(record, [&](std::string_view, const auto& value) {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, double>) {
+            numbers.push_back(value);
+        } else if constexpr (DazIvuve::HasMembers<T>) {
+            AppendNumbers(value, numbers);
+        }
+    });
 }
-std::vector<double> NumbersOf(const DazIvuve::TJwwEntCircle& e) {
-    return {e.cx, e.cy, e.cr};
-}
-std::vector<double> NumbersOf(const DazIvuve::TJwwEntArc& e) {
-    return {e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka};
-}
-std::vector<double> NumbersOf(const DazIvuve::TJwwEntText& e) {
-    return {e.mw, e.mh, e.md, e.x1, e.y1, e.x2, e.y2};
-}
-std::vector<double> NumbersOf(const DazIvuve::TJwwEntPnt& e) {
-    return {e.px, e.py};
-}
-std::vector<double> NumbersOf(const DazIvuve::TJwwEntMark& e) {
-    return {e.px, e.py, e.bai, e.ang};
-}
-std::vector<double> NumbersOf(const DazIvuve::TJwwEntDim& e) {
-    std::vector<double> numbers = NumbersOf(e.lin);
-    const std::vector<double> text = NumbersOf(e.txt);
-    numbers.insert(numbers.end(), text.begin(), text.end());
+template <class R>
+std::vector<double> NumbersOf(const R& record) {
+    std::vector<double> numbers;
+    AppendNumbers(record, numbers);
     return numbers;
-}
-std::vector<double> NumbersOf(const DazIvuve::TJwwEntBlk& e) {
-    return {e.px, e.py};
-}
-std::vector<double> NumbersOf(const DazIvuve::TJwwEntSld2& e) {
-    return {e.x1, e.y1, e.x2, e.y2};
-}
-std::vector<double> NumbersOf(const DazIvuve::TJwwEntSld3& e) {
-    return {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3};
-}
-std::vector<double> NumbersOf(const DazIvuve::TJwwEntSld4& e) {
-    return {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4};
-}
-std::vector<double> NumbersOf(const DazIvuve::TJwwEntSldC& e) {
-    return {e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da};
-}
-std::vector<double> NumbersOf(const DazIvuve::TJwwEntSldD& e) {
-    return {e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri};
 }
 
 template <class T>

@@ -1,14 +1,19 @@
 // k316x's writers on a drawing of arbitrary bytes read from memory: dump's JSON must read back
-// with every text the same code units as the drawing's, and the picture must hold only
+// as the drawing, every member of the library's members table with its value (every text the
+// same code units as the drawing's), and the picture must hold only
 // characters that XML takes and only finite numbers.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 
 #include "exchange/DazIvuve.h"
+#include "exchange/Members.h"
 #include "fuzz/FuzzCheck.h"
 #include "platform/TextCodec.h"
 #include "tests/support/JsonTexts.h"
@@ -27,16 +32,47 @@ void CheckText(const Json& j, const std::u16string& text, const std::string& whe
     FUZZ_CHECK(read == k316test::AsTaken(text), where);
 }
 
-template <class List, class Text>
-void CheckTexts(const Json& j, const List& list, size_t count, Text text, const char* name) {
-    FUZZ_CHECK(j.is_array() && j.size() == count, name);
+size_t Counted(int32_t counter, size_t size) {
+    return counter <= 0 ? 0 : std::min(static_cast<size_t>(counter), size);
+}
+
+// j must be what the dump writes of value: the same number, the same text, a record member for
+// member by the members table, a list entry for entry (the first count of them).
+template <class T>
+void CheckValue(const Json& j, const T& value, const std::string& where);
+
+template <class List>
+void CheckEntries(const Json& j, const List& list, size_t count, const std::string& where) {
+    FUZZ_CHECK(j.is_array() && j.size() == count, where + ": " + std::to_string(count) +
+                                                      " entries, the dump has " +
+                                                      std::to_string(j.size()));
     for (size_t i = 0; i < count; ++i) {
-        text(j[i], list[i], std::string(name) + "[" + std::to_string(i) + "]");
+        CheckValue(j[i], list[i], where + "[" + std::to_string(i) + "]");
     }
 }
 
-size_t Counted(int32_t counter, size_t size) {
-    return counter <= 0 ? 0 : std::min(static_cast<size_t>(counter), size);
+template <class T>
+void CheckValue(const Json& j, const T& value, const std::string& where) {
+    if constexpr (std::is_same_v<T, std::u16string>) {
+        CheckText(j, value, where);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        FUZZ_CHECK(j.is_boolean() && j.get<bool>() == value, where);
+    } else if constexpr (std::is_same_v<T, int32_t>) {
+        FUZZ_CHECK(j.is_number_integer() && j.get<int64_t>() == value, where);
+    } else if constexpr (std::is_same_v<T, double>) {
+        // JSON has no NaN nor infinity: the dump writes null for them.
+        FUZZ_CHECK(std::isfinite(value) ? j.is_number() && j.get<double>() == value : j.is_null(),
+                   where);
+    } else if constexpr (DazIvuve::HasMembers<T>) {
+        FUZZ_CHECK(
+            j.is_object() && j.size() == std::tuple_size_v<decltype(DazIvuve::TMembers<T>::rows)>,
+            where + ": not the record's members");
+        DazIvuve::ForEachMember(value, [&](std::string_view name, const auto& member) {
+            CheckValue(j[std::string(name)], member, where + "." + std::string(name));
+        });
+    } else {
+        CheckEntries(j, value, value.size(), where);
+    }
 }
 
 void CheckDump(const DazIvuve::TJGdata& jg) {
@@ -44,32 +80,18 @@ void CheckDump(const DazIvuve::TJGdata& jg) {
     k316x::WriteJson(out, jg, k316x::EntityKinds().set().reset(0));
     const Json j = Json::parse(k316test::TakeLoneSurrogates(out.str()), nullptr, false);
     FUZZ_CHECK(!j.is_discarded(), "the dump does not parse:\n" + out.str());
-    CheckText(j["ZumenFile"], jg.ZumenFile, "ZumenFile");
-    CheckText(j["CurFont"], jg.CurFont, "CurFont");
-    const auto plain = [](const Json& e, const std::u16string& t, const std::string& w) {
-        CheckText(e, t, w);
-    };
-    CheckTexts(j["LGrpName"], jg.LGrpName, jg.LGrpName.size(), plain, "LGrpName");
-    CheckTexts(j["LayName"], jg.LayName, jg.LayName.size(), plain, "LayName");
-    CheckTexts(j["t_Mem"], jg.t_Mem, Counted(jg.t_MemN, jg.t_Mem.size()), plain, "t_Mem");
-    const auto text = [](const Json& e, const DazIvuve::TJwwEntText& t, const std::string& w) {
-        CheckText(e["fo"], t.fo, w + ".fo");
-        CheckText(e["st"], t.st, w + ".st");
-    };
-    CheckTexts(j["EntText"], jg.EntText, Counted(jg.EntTextN, jg.EntText.size()), text,
-               "EntText");
-    CheckTexts(
-        j["EntDim"], jg.EntDim, Counted(jg.EntDimN, jg.EntDim.size()),
-        [&](const Json& e, const DazIvuve::TJwwEntDim& d, const std::string& w) {
-            text(e["txt"], d.txt, w + ".txt");
-        },
-        "EntDim");
-    CheckTexts(
-        j["EntBlk"], jg.EntBlk, Counted(jg.EntBlkN, jg.EntBlk.size()),
-        [](const Json& e, const DazIvuve::TJwwEntBlk& b, const std::string& w) {
-            CheckText(e["nam"], b.nam, w + ".nam");
-        },
-        "EntBlk");
+    DazIvuve::ForEachMemberRow<DazIvuve::TJGdata>([&](const auto& row) {
+        const std::string name(row.name);
+        const auto& value = jg.*row.member;
+        if constexpr (requires { value.size(); } &&
+                      !std::is_same_v<std::decay_t<decltype(value)>, std::u16string>) {
+            const size_t count =
+                row.counter == nullptr ? value.size() : Counted(jg.*row.counter, value.size());
+            CheckEntries(j[name], value, count, name);
+        } else {
+            CheckValue(j[name], value, name);
+        }
+    });
 }
 
 void CheckSvg(const DazIvuve::TJGdata& jg, bool allLayers) {

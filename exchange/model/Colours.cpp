@@ -17,7 +17,7 @@ int32_t TJGdata::CnvCol(int32_t col) {
     return static_cast<int32_t>(static_cast<uint32_t>(col) + 91u);
 }
 
-int32_t TJGdata::ColToRGB(int32_t col) {
+int32_t HostColourRGB(int32_t col) {
     struct Rgb {
         int32_t r, g, b;
     };
@@ -38,6 +38,10 @@ int32_t TJGdata::ColToRGB(int32_t col) {
         return 0;
     }
     return MyFunc::MakeRGB(c->r, c->g, c->b);
+}
+
+int32_t TJGdata::ColToRGB(int32_t col) {
+    return HostColourRGB(col);
 }
 
 }  // namespace DazIvuve

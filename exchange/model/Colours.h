@@ -1,20 +1,18 @@
 // The colour rules shared by the attribute commands, the adders, the reader and the
-// re-emitting runs. The conversions of the host's colour numbers, CnvCol and ColToRGB, are
-// members of TJGdata, defined in Colours.cpp.
+// re-emitting runs. The conversions of the host's colour numbers, CnvCol and ColToRGB (members
+// of TJGdata) and HostColourRGB, are defined in Colours.cpp.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "exchange/DazIvuve.h"
 #include "helpers/MyFunc.h"
 
 namespace DazIvuve {
 
-// Colour number 10 is the special colour: a line of that colour is drawn in the special RGB
-// value, and a solid of that colour in the RGB value that it carries itself (its Color).
-inline constexpr int32_t kSpecialColour = 10;
-
-// The host's own colours: 1..9 and 101..116, each with its RGB value (ColToRGB).
+// The host's own colours: 1..9 and 101..116, each with its RGB value (HostColourRGB); the
+// special colour kSpecialColour is in the public header.
 inline constexpr int32_t kFirstBasicColour = 1;
 inline constexpr int32_t kLastBasicColour = 9;
 inline constexpr int32_t kFirstExtendedColour = 101;

@@ -178,6 +178,15 @@ std::u16string_view HostOnlyKeyword(std::u16string_view keyword) {
     return {};
 }
 
+TLineRecord LineRecord(std::u16string_view line) {
+    LineSplitter splitter;
+    if (!splitter.Split(line)) {
+        return {};
+    }
+    const std::u16string_view keyword = splitter.fields()[0];
+    return {std::u16string(keyword), std::u16string(HostOnlyKeyword(keyword))};
+}
+
 KeywordForms FormsOf(std::u16string_view keyword) {
     KeywordForms forms;
     // A row whose keyword holds begins with the keyword's first unit: it is in that bucket.

@@ -29,11 +29,10 @@
 // SaveTempFile returns false as for any failed answer. Only creating the object raises
 // std::bad_alloc, as any new does.
 //
-// The class is declared here once and defined across one source file per concern:
-// TJGdata.cpp (lifecycle, order list, output buffer), TempFile.cpp (reading and writing the
-// exchange file), LineSplitter.cpp (fields of a line), ReadPipeline.cpp (reading on two
-// threads), the Read*.cpp files (records), Attribute*.cpp and Entity*.cpp (command lines),
-// ReEmit*.cpp and Build*.cpp.
+// The class is declared here once and defined across one source file per concern, in a folder
+// of exchange/ per part: model/ (lifecycle, order list, output buffer, shared rules), read/ (the
+// exchange file, its lines and fields, the records), write/ (command lines), reemit/, build/
+// (the A_ operations) and walk/. Members.h lists every record's members and TJGdata's.
 #pragma once
 
 #include <array>
@@ -56,12 +55,16 @@ struct TJwwEntAttr {
     int32_t Ltp{};   // host line type
     int32_t Wid{};   // line width
     int32_t Attr{};  // attribute bits 1, 2, 4, 8, 16
+
+    bool operator==(const TJwwEntAttr&) const = default;
 };
 
 // One entry of the entity order: the kind code and the index in that kind's list.
 struct TJwwEntNo {
     int32_t yn{};
     int32_t no{};
+
+    bool operator==(const TJwwEntNo&) const = default;
 };
 
 // One reference point.
@@ -70,6 +73,8 @@ struct TJwwIndPoint {
     double x{};
     double y{};
     int32_t sta{};  // which suffix its record carried, 0..4
+
+    bool operator==(const TJwwIndPoint&) const = default;
 };
 
 // A line from (x1, y1) to (x2, y2); the lines of one polyline share a CrvNo above 0.
@@ -77,12 +82,16 @@ struct TJwwEntLine {
     TJwwEntAttr att;
     int32_t CrvNo{};  // polyline number, 0 = none
     double x1{}, y1{}, x2{}, y2{};
+
+    bool operator==(const TJwwEntLine&) const = default;
 };
 
 // A circle of centre (cx, cy) and radius cr.
 struct TJwwEntCircle {
     TJwwEntAttr att;
     double cx{}, cy{}, cr{};
+
+    bool operator==(const TJwwEntCircle&) const = default;
 };
 
 // An arc, or an ellipse when he is not 1, of centre (cx, cy) and radius cr.
@@ -92,6 +101,8 @@ struct TJwwEntArc {
     double sa{}, ea{};  // start and end angle
     double he{};        // flatness ratio, 1.0 for a circular arc
     double ka{};        // tilt angle
+
+    bool operator==(const TJwwEntArc&) const = default;
 };
 
 // A text; its size and colour come from its text kind cn when that is 1..10.
@@ -105,12 +116,16 @@ struct TJwwEntText {
     double x2{}, y2{};        // direction vector
     std::u16string fo;        // font name
     std::u16string st;        // the text
+
+    bool operator==(const TJwwEntText&) const = default;
 };
 
 // A point.
 struct TJwwEntPnt {
     TJwwEntAttr att;
     double px{}, py{};
+
+    bool operator==(const TJwwEntPnt&) const = default;
 };
 
 // A mark: a point drawn as the symbol of its code.
@@ -120,6 +135,8 @@ struct TJwwEntMark {
     double bai{};  // scale factor
     double ang{};
     int32_t cod{};  // mark code
+
+    bool operator==(const TJwwEntMark&) const = default;
 };
 
 // A dimension: its line and its text, each with attributes of its own.
@@ -127,6 +144,8 @@ struct TJwwEntDim {
     TJwwEntAttr att;
     TJwwEntLine lin;  // the dimension line; CrvNo always 0
     TJwwEntText txt;  // the dimension text; no always 2
+
+    bool operator==(const TJwwEntDim&) const = default;
 };
 
 // A block insertion; read, but never written back.
@@ -134,6 +153,8 @@ struct TJwwEntBlk {
     TJwwEntAttr att;
     double px{}, py{};
     std::u16string nam;
+
+    bool operator==(const TJwwEntBlk&) const = default;
 };
 
 // Solids of two, three and four corners ("sl").
@@ -141,18 +162,24 @@ struct TJwwEntSld2 {
     TJwwEntAttr att;
     int32_t Color{};  // RGB value, used when att.Col is 10
     double x1{}, y1{}, x2{}, y2{};
+
+    bool operator==(const TJwwEntSld2&) const = default;
 };
 
 struct TJwwEntSld3 {
     TJwwEntAttr att;
     int32_t Color{};
     double x1{}, y1{}, x2{}, y2{}, x3{}, y3{};
+
+    bool operator==(const TJwwEntSld3&) const = default;
 };
 
 struct TJwwEntSld4 {
     TJwwEntAttr att;
     int32_t Color{};
     double x1{}, y1{}, x2{}, y2{}, x3{}, y3{}, x4{}, y4{};
+
+    bool operator==(const TJwwEntSld4&) const = default;
 };
 
 // Arc solids "sc" (EntSldC) and "se" (EntSldE).
@@ -162,6 +189,8 @@ struct TJwwEntSldC {
     double cx{}, cy{}, cr{}, he{}, ka{};
     double sa{}, da{};
     int32_t fl{};  // the record's type code
+
+    bool operator==(const TJwwEntSldC&) const = default;
 };
 
 // Ring solids "so" (EntSldO) and "sg" (EntSldG).
@@ -171,17 +200,23 @@ struct TJwwEntSldD {
     double cx{}, cy{}, cr{}, he{}, ka{};
     double sa{}, da{};
     double ri{};  // inner radius
+
+    bool operator==(const TJwwEntSldD&) const = default;
 };
 
 // One polyline segment waiting to be written.
 struct TJwwPLine {
     double x1{}, y1{}, x2{}, y2{};
+
+    bool operator==(const TJwwPLine&) const = default;
 };
 
 // One of the host's text kinds.
 struct TJwwMojisyu {
     double mw{}, mh{}, md{};
     int32_t mc{};  // colour number
+
+    bool operator==(const TJwwMojisyu&) const = default;
 };
 
 // Entity kind codes (TJwwEntNo::yn).
@@ -202,6 +237,15 @@ enum EntKind : int32_t {
     kSolidO = 14,
     kSolidG = 15,
 };
+
+// Colour number 10 is the special colour: a line of that colour is drawn in the special RGB
+// value, and a solid of that colour in the RGB value that it carries itself (its Color).
+inline constexpr int32_t kSpecialColour = 10;
+
+// The RGB value (r + 256 * g + 65536 * b) of one of the host's own colour numbers, 1..9 and
+// 101..116, as the A_ colour setters give it in aCol; 0 for every other number, the special
+// colour 10 included.
+int32_t HostColourRGB(int32_t col);
 
 // How many threads OpenTempFile and OpenTempBytes read with.
 enum class TReadThreads : int32_t {
@@ -243,34 +287,45 @@ struct TJGworking {
 
 class TJGdata : private TJGworking {
   public:
-    bool MojiCode{};  // the exchange file was UTF-8; the answer is then written as UTF-8
-    double Jikukaku{};
-    std::u16string ZumenFile;
-    std::array<double, 16> LGrpScale{};
-    double ZumenXsize{};
-    double ZumenYsize{};
-    std::array<TJwwMojisyu, 11> Mojisyu{};  // entries 1..10; entry 0 is unused
-    std::array<int32_t, 356> RGB{};
-    bool Zusun{};
-    double AreaX1{}, AreaY1{}, AreaX2{}, AreaY2{};
-    int32_t CurLGrp{};
-    int32_t CurLay{};
-    int32_t CurCol{};
-    int32_t CurLtp{};
-    int32_t CurWid{};
-    int32_t CurMjs{};
-    double CurMjsW{}, CurMjsH{}, CurMjsD{};
-    int32_t CurMjsC{};
-    std::u16string CurFont;
-    std::vector<TJwwIndPoint> IPoints;  // entries 1..99 are used
-    int32_t IPointN{};
+    // The public members, each with what it holds, the record of the host's file that sets it
+    // and, after the semicolon, the value DataInit gives it. Coordinates are in drawing units,
+    // text sizes and the paper in paper millimetres (Units.h converts), angles in degrees
+    // counter-clockwise.
+    bool MojiCode{};           // the exchange file was UTF-8; the answer is then written as UTF-8
+    double Jikukaku{};         // axis angle, degrees ("hk"); 0
+    std::u16string ZumenFile;  // the drawing's file name ("file="); empty
+    std::array<double, 16> LGrpScale{};  // each layer group's scale 1:S, S ("hs"); 1
+    double ZumenXsize{};                 // paper width, millimetres ("hzs"); 1189
+    double ZumenYsize{};                 // paper height, millimetres ("hzs"); 841
+    // The host's ten text kinds ("hcw", "hch", "hcd", "hcc"): character width, height and
+    // spacing in paper millimetres and a colour number; entries 1..10, entry 0 is unused.
+    std::array<TJwwMojisyu, 11> Mojisyu{};
+    std::array<int32_t, 356> RGB{};  // the host's colour table, integers as given ("hrgb"); 0
+    bool Zusun{};                    // the file held "bz", which S_EntAll writes back
+    double AreaX1{}, AreaY1{}, AreaX2{}, AreaY2{};  // drawing area, two corners ("hn"); 0
+    // The host's current attributes, each from the first record of its kind ("lg", "ly", "lc",
+    // "lt", "lw", "cn", "cn$"); the fallbacks of the commands.
+    int32_t CurLGrp{};                       // layer group 0..15; 0
+    int32_t CurLay{};                        // layer 0..15; 0
+    int32_t CurCol{};                        // colour number; 1
+    int32_t CurLtp{};                        // line type number; 1
+    int32_t CurWid{};                        // line width; 0
+    int32_t CurMjs{};                        // text kind, 0 free size or 1..10; 1
+    double CurMjsW{}, CurMjsH{}, CurMjsD{};  // free size: width, height, spacing; 2, 2, 0
+    int32_t CurMjsC{};                       // free size's colour number; 1
+    std::u16string CurFont;                  // font name; empty
+    std::vector<TJwwIndPoint> IPoints;       // reference points ("hp"): 100, entries 1..99 used
+    int32_t IPointN{};                       // the number of "hp" records taken
     bool WidF{};  // widths are written only when the host's file held a width record
-    std::vector<int32_t> LGrpStat;
-    std::vector<std::u16string> LGrpName;
-    std::vector<int32_t> LayStat;  // index group * 16 + layer
-    std::vector<std::u16string> LayName;
+    std::vector<int32_t> LGrpStat;         // state number of each layer group (16; "lg")
+    std::vector<std::u16string> LGrpName;  // name of each layer group (16; "lgn")
+    std::vector<int32_t> LayStat;          // state of each layer (256), index group * 16 + layer
+    std::vector<std::u16string> LayName;   // name of each layer (256; "lyn"), indexed as LayStat
+    // The order of the stored entities: EntNo[0..EntN-1], each a kind code and an index.
     int32_t EntN{};
     std::vector<TJwwEntNo> EntNo;
+    // The fifteen entity lists, each after its counter (EntityKinds.h ties them to their
+    // kind codes).
     int32_t EntLineN{};
     std::vector<TJwwEntLine> EntLine;
     TJwwEntLine EntSunLine;  // the line of a pending dimension while reading; no entity
@@ -295,13 +350,13 @@ class TJGdata : private TJGworking {
     int32_t EntSld4N{};
     std::vector<TJwwEntSld4> EntSld4;
     int32_t EntSldCN{};
-    std::vector<TJwwEntSldC> EntSldC;
+    std::vector<TJwwEntSldC> EntSldC;  // "sc" solids
     int32_t EntSldEN{};
-    std::vector<TJwwEntSldC> EntSldE;
+    std::vector<TJwwEntSldC> EntSldE;  // "se" solids
     int32_t EntSldON{};
-    std::vector<TJwwEntSldD> EntSldO;
+    std::vector<TJwwEntSldD> EntSldO;  // "so" solids
     int32_t EntSldGN{};
-    std::vector<TJwwEntSldD> EntSldG;
+    std::vector<TJwwEntSldD> EntSldG;  // "sg" solids
     int32_t t_MemN{};
     std::vector<std::u16string> t_Mem;  // the lines of the answer
     int32_t t_PLineN{};

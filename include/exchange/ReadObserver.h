@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace DazIvuve {
@@ -37,6 +38,18 @@ inline constexpr int32_t kReadReasonCount = static_cast<int32_t>(TReadReason::Wo
 
 // The reason's short text in English, as tools print it, e.g. "unknown keyword".
 std::string_view ReadReasonText(TReadReason reason);
+
+// What a checker of answers needs to know of a line, as OpenTempFile splits and recognises it.
+struct TLineRecord {
+    // Field 0: the record's keyword with any value glued to it; empty for a line that the
+    // reader ignores (empty, or nothing but separators, control characters or a lone quote).
+    std::u16string keyword;
+    // The keyword of the record, without a glued value, when that record belongs to the host's
+    // file alone (its header, layer names, reference points and blocks, which the host takes
+    // from no answer); empty for every other line.
+    std::u16string hostOnly;
+};
+TLineRecord LineRecord(std::u16string_view line);
 
 // The keyword and the value of a finding hold at most this many UTF-16 code units: a field of
 // the file may be as long as a line of any length.

@@ -5,6 +5,8 @@
 //   consumer HOSTFILE ANSWER
 #include "exchange/DazIvuve.h"
 #include "exchange/EntityWalk.h"
+#include "exchange/Members.h"
+#include "exchange/Version.h"
 #include "helpers/MyFunc.h"
 
 #include <cstddef>
@@ -12,6 +14,11 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <tuple>
+
+static_assert(K316_VERSION_MAJOR >= 1, "the package states its version");
+// A line's members as the package's table lists them: the record, its ends and its curve.
+static_assert(std::tuple_size_v<decltype(DazIvuve::TMembers<DazIvuve::TJwwEntLine>::rows)> == 6);
 
 // The package hands its users the public headers and nothing else.
 #if __has_include("exchange/write/CommandLine.h") || __has_include("exchange/read/LineSplitter.h")

@@ -70,6 +70,8 @@ TEST(BuildSetters, ColourAndItsRgb) {
         jg.A_Col(c.col, c.mode);
         EXPECT_EQ(jg.aCol, c.aCol);
         EXPECT_EQ(LineAttributes(jg).Col, c.wCol);
+        // The public table of the host's colours gives the same value.
+        EXPECT_EQ(DazIvuve::HostColourRGB(c.wCol), c.aCol);
     }
 }
 

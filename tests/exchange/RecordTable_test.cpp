@@ -1,6 +1,10 @@
 // Which record a line is: keyword tests, field counts and the order of the rows.
 #include "tests/exchange/RecordCase.h"
 
+#include <string_view>
+
+#include "platform/TextCodec.h"
+
 namespace {
 
 using DazIvuve::TJGdata;
@@ -114,6 +118,34 @@ TEST(RecordTable, LongerKeywordsAreTriedFirst) {
          }},
     };
     k316test::RunRecordCases(cases);
+}
+
+// LineRecord splits the line as the reader does and names the record by its keyword.
+TEST(RecordTable, LineRecordNamesTheRecordsOfTheHostsFileAlone) {
+    const struct {
+        std::u16string_view line;
+        std::u16string_view keyword;
+        std::u16string_view hostOnly;
+    } cases[] = {
+        {u"hk 0", u"hk", u"hk"},
+        {u"  \thk 0", u"hk", u"hk"},
+        {u"lgnGroup name", u"lgnGroup", u"lgn"},
+        {u"hp12ln 0 0", u"hp12ln", u"hp"},
+        {u"BL 0 0 \"block", u"BL", u"BL"},
+        {u"file=C:\\a b.jww", u"file=C:\\a b.jww", u"file="},
+        {u"lg1", u"lg1", u""},
+        {u"hn 0 0 1 1", u"hn", u""},
+        {u"ch 0 0 1 0 \"hk", u"ch", u""},
+        {u"hq", u"hq", u""},
+        {u"1 2 3 4", u"1", u""},
+        {u"", u"", u""},
+        {u" \t ", u"", u""},
+    };
+    for (const auto& c : cases) {
+        const DazIvuve::TLineRecord record = DazIvuve::LineRecord(c.line);
+        EXPECT_EQ(record.keyword, c.keyword) << platform::EncodeUtf8(c.line);
+        EXPECT_EQ(record.hostOnly, c.hostOnly) << platform::EncodeUtf8(c.line);
+    }
 }
 
 }  // namespace

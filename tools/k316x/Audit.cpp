@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
-#include "exchange/read/LineSplitter.h"
-#include "exchange/read/RecordTable.h"
+#include "exchange/ReadObserver.h"
 #include "tools/k316x/Input.h"
 #include "tools/k316x/Text.h"
 
@@ -42,25 +42,19 @@ void CheckAnswer(const LineSource& lines, std::vector<Finding>& findings) {
     std::vector<Finding> host;
     std::vector<int64_t> comments;
     int64_t number = 0;
-    // The keyword is field 0 as the reader splits the line.
-    DazIvuve::LineSplitter splitter;
     lines([&](std::u16string_view line) {
         ++number;
         if (IsCommentLine(line)) {
             comments.push_back(number);
             return;
         }
-        if (!splitter.Split(line)) {
-            return;
-        }
-        const std::u16string_view keyword = splitter.fields()[0];
-        if (keyword == u"hq") {
+        DazIvuve::TLineRecord record = DazIvuve::LineRecord(line);
+        if (record.keyword == u"hq") {
             comments.push_back(number);
             return;
         }
-        const std::u16string_view record = DazIvuve::HostOnlyKeyword(keyword);
-        if (!record.empty()) {
-            host.push_back({number, std::nullopt, std::u16string(record), -1, {}});
+        if (!record.hostOnly.empty()) {
+            host.push_back({number, std::nullopt, std::move(record.hostOnly), -1, {}});
         }
     });
     std::erase_if(findings, [&](const Finding& f) {

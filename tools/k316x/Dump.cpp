@@ -3,9 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <sstream>
+#include <string_view>
 #include <type_traits>
 
+#include "exchange/Members.h"
 #include "platform/TextCodec.h"
 #include "tools/k316x/Entities.h"
 
@@ -16,21 +19,25 @@ namespace {
 using namespace DazIvuve;
 using Json = nlohmann::ordered_json;
 
-// Writes JSON text: the values through nlohmann-json's serializer, one at a time, so that no
-// object is built for an entry; the names, which are the records' member names and need no
-// escape, as they are. Held in a buffer that goes to the stream in large blocks.
+// Writes JSON text: each value as nlohmann-json writes it, one at a time, so that no object is
+// built for an entry; the names, which are the records' member names and need no escape, as
+// they are. Held in a buffer that goes to the stream in large blocks.
 class JsonOut {
   public:
-    explicit JsonOut(std::ostream& out)
-        : out_(out), serializer_(nlohmann::detail::output_adapter<char>(buffer_), ' ') {}
+    explicit JsonOut(std::ostream& out) : out_(out) {}
     ~JsonOut() { Flush(); }
     JsonOut(const JsonOut&) = delete;
     JsonOut& operator=(const JsonOut&) = delete;
 
     void Raw(std::string_view text) { buffer_ += text; }
-    void Value(int32_t v) { serializer_.dump(Json(v), false, false, 0); }
-    void Value(double v) { serializer_.dump(Json(v), false, false, 0); }
-    void Value(bool v) { serializer_.dump(Json(v), false, false, 0); }
+    // An integer in decimal, as nlohmann-json writes it, without a serializer for each of the
+    // many attributes.
+    void Value(int32_t v) {
+        char digits[12];
+        buffer_.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+    }
+    void Value(double v) { buffer_ += Json(v).dump(); }
+    void Value(bool v) { buffer_ += v ? "true" : "false"; }
     void Value(std::u16string_view text) { WriteText(text); }
     // Hands the buffer on to the stream once it is large.
     void Next() {
@@ -75,25 +82,13 @@ class JsonOut {
         if (run.empty()) {
             return;
         }
-        const size_t at = buffer_.size();
-        serializer_.dump(Json(platform::EncodeUtf8(run)), false, false, 0);
-        buffer_.erase(buffer_.size() - 1);  // the closing quote
-        buffer_.erase(at, 1);               // the opening one
+        const std::string quoted = Json(platform::EncodeUtf8(run)).dump();
+        buffer_.append(quoted, 1, quoted.size() - 2);  // without its quotes
     }
 
     std::ostream& out_;
     std::string buffer_;
-    nlohmann::detail::serializer<Json> serializer_;
 };
-
-// A member of a record: its name and its value.
-template <class T>
-struct M {
-    const char* name;
-    const T& value;
-};
-template <class T>
-M(const char*, const T&) -> M<T>;
 
 void Value(JsonOut& o, int32_t v) {
     o.Value(v);
@@ -108,85 +103,19 @@ void Value(JsonOut& o, const std::u16string& v) {
     o.Value(v);
 }
 
-// Writes {"name":value,...} of the members, in their order.
-template <class... T>
-void Object(JsonOut& o, const M<T>&... members) {
+// A record as {"name":value,...} of its members in the members table, in their order.
+template <class R>
+requires HasMembers<R>
+void Value(JsonOut& o, const R& record) {
     const char* separator = "{\"";
-    const auto member = [&](const auto& m) {
+    ForEachMember(record, [&](std::string_view name, const auto& value) {
         o.Raw(separator);
-        o.Raw(m.name);
+        o.Raw(name);
         o.Raw("\":");
-        Value(o, m.value);
+        Value(o, value);
         separator = ",\"";
-    };
-    (member(members), ...);
+    });
     o.Raw("}");
-}
-
-void Value(JsonOut& o, const TJwwEntAttr& a) {
-    Object(o, M{"IPNo", a.IPNo}, M{"LGrp", a.LGrp}, M{"Lay", a.Lay}, M{"Col", a.Col},
-           M{"Ltp", a.Ltp}, M{"Wid", a.Wid}, M{"Attr", a.Attr});
-}
-void Value(JsonOut& o, const TJwwEntLine& e) {
-    Object(o, M{"att", e.att}, M{"CrvNo", e.CrvNo}, M{"x1", e.x1}, M{"y1", e.y1}, M{"x2", e.x2},
-           M{"y2", e.y2});
-}
-void Value(JsonOut& o, const TJwwEntText& e) {
-    Object(o, M{"att", e.att}, M{"no", e.no}, M{"cc", e.cc}, M{"cn", e.cn}, M{"mw", e.mw},
-           M{"mh", e.mh}, M{"md", e.md}, M{"x1", e.x1}, M{"y1", e.y1}, M{"x2", e.x2}, M{"y2", e.y2},
-           M{"fo", e.fo}, M{"st", e.st});
-}
-void Value(JsonOut& o, const TJwwEntNo& e) {
-    Object(o, M{"yn", e.yn}, M{"no", e.no});
-}
-void Value(JsonOut& o, const TJwwEntCircle& e) {
-    Object(o, M{"att", e.att}, M{"cx", e.cx}, M{"cy", e.cy}, M{"cr", e.cr});
-}
-void Value(JsonOut& o, const TJwwEntArc& e) {
-    Object(o, M{"att", e.att}, M{"cx", e.cx}, M{"cy", e.cy}, M{"cr", e.cr}, M{"sa", e.sa},
-           M{"ea", e.ea}, M{"he", e.he}, M{"ka", e.ka});
-}
-void Value(JsonOut& o, const TJwwEntPnt& e) {
-    Object(o, M{"att", e.att}, M{"px", e.px}, M{"py", e.py});
-}
-void Value(JsonOut& o, const TJwwEntMark& e) {
-    Object(o, M{"att", e.att}, M{"px", e.px}, M{"py", e.py}, M{"bai", e.bai}, M{"ang", e.ang},
-           M{"cod", e.cod});
-}
-void Value(JsonOut& o, const TJwwEntDim& e) {
-    Object(o, M{"att", e.att}, M{"lin", e.lin}, M{"txt", e.txt});
-}
-void Value(JsonOut& o, const TJwwEntBlk& e) {
-    Object(o, M{"att", e.att}, M{"px", e.px}, M{"py", e.py}, M{"nam", e.nam});
-}
-void Value(JsonOut& o, const TJwwEntSld2& e) {
-    Object(o, M{"att", e.att}, M{"Color", e.Color}, M{"x1", e.x1}, M{"y1", e.y1}, M{"x2", e.x2},
-           M{"y2", e.y2});
-}
-void Value(JsonOut& o, const TJwwEntSld3& e) {
-    Object(o, M{"att", e.att}, M{"Color", e.Color}, M{"x1", e.x1}, M{"y1", e.y1}, M{"x2", e.x2},
-           M{"y2", e.y2}, M{"x3", e.x3}, M{"y3", e.y3});
-}
-void Value(JsonOut& o, const TJwwEntSld4& e) {
-    Object(o, M{"att", e.att}, M{"Color", e.Color}, M{"x1", e.x1}, M{"y1", e.y1}, M{"x2", e.x2},
-           M{"y2", e.y2}, M{"x3", e.x3}, M{"y3", e.y3}, M{"x4", e.x4}, M{"y4", e.y4});
-}
-void Value(JsonOut& o, const TJwwEntSldC& e) {
-    Object(o, M{"att", e.att}, M{"Color", e.Color}, M{"cx", e.cx}, M{"cy", e.cy}, M{"cr", e.cr},
-           M{"he", e.he}, M{"ka", e.ka}, M{"sa", e.sa}, M{"da", e.da}, M{"fl", e.fl});
-}
-void Value(JsonOut& o, const TJwwEntSldD& e) {
-    Object(o, M{"att", e.att}, M{"Color", e.Color}, M{"cx", e.cx}, M{"cy", e.cy}, M{"cr", e.cr},
-           M{"he", e.he}, M{"ka", e.ka}, M{"sa", e.sa}, M{"da", e.da}, M{"ri", e.ri});
-}
-void Value(JsonOut& o, const TJwwIndPoint& e) {
-    Object(o, M{"flg", e.flg}, M{"x", e.x}, M{"y", e.y}, M{"sta", e.sta});
-}
-void Value(JsonOut& o, const TJwwMojisyu& e) {
-    Object(o, M{"mw", e.mw}, M{"mh", e.mh}, M{"md", e.md}, M{"mc", e.mc});
-}
-void Value(JsonOut& o, const TJwwPLine& e) {
-    Object(o, M{"x1", e.x1}, M{"y1", e.y1}, M{"x2", e.x2}, M{"y2", e.y2});
 }
 
 // Writes the members of the object one per line, lists of numbers on one line and other lists
@@ -200,14 +129,14 @@ class Writer {
     }
 
     template <class T>
-    void Member(const char* name, const T& value) {
+    void Member(std::string_view name, const T& value) {
         Key(name);
         Value(o_, value);
     }
     // The entries of a list or table before count (all of them when count is negative), or
     // those for which take holds.
     template <class List, class Take>
-    void Entries(const char* name, const List& list, int64_t count, Take take) {
+    void Entries(std::string_view name, const List& list, int64_t count, Take take) {
         Key(name);
         const size_t n =
             count < 0 ? list.size() : std::min(list.size(), static_cast<size_t>(count));
@@ -228,12 +157,12 @@ class Writer {
         o_.Raw(any && !kNumbers ? "\n]" : "]");
     }
     template <class List>
-    void Entries(const char* name, const List& list, int64_t count) {
+    void Entries(std::string_view name, const List& list, int64_t count) {
         Entries(name, list, count, [](const auto&) { return true; });
     }
 
   private:
-    void Key(const char* name) {
+    void Key(std::string_view name) {
         o_.Raw(first_ ? "\"" : ",\n\"");
         o_.Raw(name);
         o_.Raw("\": ");
@@ -263,60 +192,28 @@ std::optional<EntityKinds> ParseKinds(const std::string& list, std::string& bad)
     return kinds;
 }
 
+// Every public member of TJGdata by the members table: the lists that a counter counts cut at
+// it, the entity lists and their counters only for the kinds asked for, and of the order list
+// only the entries of those kinds (all of them, entries of no kind included, when all are).
 void WriteJson(std::ostream& out, const TJGdata& jg, const EntityKinds& kinds) {
     Writer w(out);
-    w.Member("MojiCode", jg.MojiCode);
-    w.Member("Jikukaku", jg.Jikukaku);
-    w.Member("ZumenFile", jg.ZumenFile);
-    w.Entries("LGrpScale", jg.LGrpScale, -1);
-    w.Member("ZumenXsize", jg.ZumenXsize);
-    w.Member("ZumenYsize", jg.ZumenYsize);
-    w.Entries("Mojisyu", jg.Mojisyu, -1);
-    w.Entries("RGB", jg.RGB, -1);
-    w.Member("Zusun", jg.Zusun);
-    w.Member("AreaX1", jg.AreaX1);
-    w.Member("AreaY1", jg.AreaY1);
-    w.Member("AreaX2", jg.AreaX2);
-    w.Member("AreaY2", jg.AreaY2);
-    w.Member("CurLGrp", jg.CurLGrp);
-    w.Member("CurLay", jg.CurLay);
-    w.Member("CurCol", jg.CurCol);
-    w.Member("CurLtp", jg.CurLtp);
-    w.Member("CurWid", jg.CurWid);
-    w.Member("CurMjs", jg.CurMjs);
-    w.Member("CurMjsW", jg.CurMjsW);
-    w.Member("CurMjsH", jg.CurMjsH);
-    w.Member("CurMjsD", jg.CurMjsD);
-    w.Member("CurMjsC", jg.CurMjsC);
-    w.Member("CurFont", jg.CurFont);
-    w.Entries("IPoints", jg.IPoints, -1);
-    w.Member("IPointN", jg.IPointN);
-    w.Member("WidF", jg.WidF);
-    w.Entries("LGrpStat", jg.LGrpStat, -1);
-    w.Entries("LGrpName", jg.LGrpName, -1);
-    w.Entries("LayStat", jg.LayStat, -1);
-    w.Entries("LayName", jg.LayName, -1);
-    w.Member("EntN", jg.EntN);
-    w.Entries("EntNo", jg.EntNo, jg.EntN, [&](const TJwwEntNo& e) {
-        return e.yn >= 1 && e.yn <= 15 ? kinds.test(static_cast<size_t>(e.yn)) : kinds.all();
-    });
-    ForEachKind([&](auto kind) {
-        using K = decltype(kind);
-        if (kinds.test(static_cast<size_t>(K::code))) {
-            w.Member(K::counterName.data(), K::Counter(jg));
-            w.Entries(K::listName.data(), K::List(jg), std::max(K::Counter(jg), 0));
+    ForEachMemberRow<TJGdata>([&](const auto& row) {
+        if (row.kind != 0 && !kinds.test(static_cast<size_t>(row.kind))) {
+            return;
         }
-        // The pending dimension's line stands after the lines, where TJGdata declares it.
-        if constexpr (K::code == kLine) {
-            w.Member("EntSunLine", jg.EntSunLine);
+        const auto& value = jg.*row.member;
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, std::vector<TJwwEntNo>>) {
+            w.Entries(row.name, value, std::max(jg.*row.counter, 0), [&](const TJwwEntNo& e) {
+                return e.yn >= 1 && e.yn <= 15 ? kinds.test(static_cast<size_t>(e.yn))
+                                               : kinds.all();
+            });
+        } else if constexpr (requires { value.size(); } && !std::is_same_v<T, std::u16string>) {
+            w.Entries(row.name, value, row.counter ? std::max(jg.*row.counter, 0) : -1);
+        } else {
+            w.Member(row.name, value);
         }
     });
-    w.Member("t_MemN", jg.t_MemN);
-    w.Entries("t_Mem", jg.t_Mem, std::max(jg.t_MemN, 0));
-    w.Member("t_PLineN", jg.t_PLineN);
-    w.Entries("t_PLine", jg.t_PLine, std::max(jg.t_PLineN, 0));
-    w.Member("aCol", jg.aCol);
-    w.Member("aSCol", jg.aSCol);
     w.Finish();
 }
 

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "exchange/Extent.h"
-#include "exchange/model/Colours.h"
 #include "tools/k316x/Text.h"
 
 namespace k316x {
@@ -134,8 +133,7 @@ class Picture {
         }
         // The host's colours, as the library gives their RGB values.
         for (int32_t col = 0; col <= 116; ++col) {
-            palette_.A_Col(col, 0);
-            colours_[static_cast<size_t>(col)] = palette_.aCol;
+            colours_[static_cast<size_t>(col)] = HostColourRGB(col);
         }
     }
 
@@ -351,7 +349,6 @@ class Picture {
     int64_t skipped_ = 0;
     const TJGdata& jg_;
     long double scale_;
-    TJGdata palette_;
     std::array<int32_t, 117> colours_{};
     long double thin_ = 1.0L;  // the width of the thinnest line, in the drawing's units
 };
