@@ -2,6 +2,8 @@
 // arguments, and what the script did to the answer.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -29,6 +31,13 @@ struct Session {
     // The prototypes of the script's record objects, by record type (kept alive by the
     // engine's stash).
     std::vector<void*> prototypes;
+    // The jg object the script was given (kept alive by the global object and the stash), so
+    // that a binding knows it without reading a global the script may have replaced.
+    void* jgObject = nullptr;
+    // Per list (by its id), how often its entries were taken or moved: by EraseIf, DataInit,
+    // OpenTempFile or a counter set lower. A record object carries the generation it was made
+    // in and names no entity once its list has moved on.
+    std::array<uint32_t, 32> generations{};
 
     // Held while anything writes the host's file: the run's thread and the one that watches
     // it (which may end the process) never write it at once.

@@ -1,7 +1,12 @@
 #include "tools/k316js/bind/Arguments.h"
 
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
+#include <mutex>
+#include <new>
 
 #include "tools/k316js/engine/Strings.h"
 
@@ -16,10 +21,14 @@ std::string Ordinal(duk_idx_t idx) {
 [[noreturn]] void WrongArgument(duk_context* ctx, duk_idx_t idx, std::string_view wanted) {
     std::string given = "nothing";
     if (idx < duk_get_top(ctx)) {
-        given = duk_is_number(ctx, idx)   ? "the number "
-                : duk_is_string(ctx, idx) ? "the string "
-                                          : "";
-        given += duk_safe_to_string(ctx, idx);
+        if (duk_is_symbol(ctx, idx)) {
+            given = "a Symbol";
+        } else {
+            given = duk_is_number(ctx, idx)   ? "the number "
+                    : duk_is_string(ctx, idx) ? "the string "
+                                              : "";
+            given += duk_safe_to_string(ctx, idx);
+        }
     }
     Raise(ctx, DUK_ERR_TYPE_ERROR,
           RunningName(ctx) + ": " + Ordinal(idx) + " must be " + std::string(wanted) + ", not " +
@@ -40,7 +49,51 @@ void RequireMember(duk_context* ctx, duk_idx_t object, const char* member, int32
     duk_pop(ctx);
 }
 
+// Every C function that scripts call runs inside Guarded, which finds the function and its
+// magic number by its own magic number, an index into this table. The table is the same for
+// every run of the process: a binding is entered once and found again.
+struct Bound {
+    duk_c_function f;
+    duk_int_t magic;
+};
+constexpr size_t kMostBound = 4096;
+std::array<Bound, kMostBound> bound;
+size_t boundCount = 0;
+std::mutex boundLock;
+
+duk_int_t Enter(duk_context* ctx, duk_c_function f, duk_int_t magic) {
+    const std::lock_guard<std::mutex> hold(boundLock);
+    for (size_t i = 0; i < boundCount; ++i) {
+        if (bound[i].f == f && bound[i].magic == magic) {
+            return static_cast<duk_int_t>(i);
+        }
+    }
+    if (boundCount == kMostBound) {
+        Raise(ctx, DUK_ERR_ERROR, "k316js: too many bindings");
+    }
+    bound[boundCount] = {f, magic};
+    return static_cast<duk_int_t>(boundCount++);
+}
+
+duk_ret_t Guarded(duk_context* ctx) {
+    const Bound& b = bound[static_cast<size_t>(duk_get_current_magic(ctx))];
+    std::string failure;
+    try {
+        return b.f(ctx);
+    } catch (const std::bad_alloc&) {
+        failure = "out of memory";
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    // Outside the handler: the engine's own errors unwind as exceptions too.
+    Raise(ctx, DUK_ERR_ERROR, RunningName(ctx) + ": " + failure);
+}
+
 }  // namespace
+
+duk_int_t CurrentMagic(duk_context* ctx) {
+    return bound[static_cast<size_t>(duk_get_current_magic(ctx))].magic;
+}
 
 void Raise(duk_context* ctx, duk_errcode_t code, const std::string& message) {
     duk_push_error_object(ctx, code, "%s", message.c_str());
@@ -80,8 +133,9 @@ std::string RunningName(duk_context* ctx) {
 
 void PushFunction(duk_context* ctx, duk_c_function f, duk_idx_t nargs, const std::string& name,
                   duk_int_t magic) {
-    duk_push_c_function(ctx, f, nargs);
-    duk_set_magic(ctx, -1, magic);
+    const duk_int_t index = Enter(ctx, f, magic);
+    duk_push_c_function(ctx, Guarded, nargs);
+    duk_set_magic(ctx, -1, index);
     duk_push_string(ctx, "name");
     duk_push_string(ctx, name.c_str());
     duk_def_prop(ctx, -3, DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_FORCE);
@@ -116,8 +170,13 @@ bool BooleanAt(duk_context* ctx, duk_idx_t idx) {
     return duk_get_boolean(ctx, idx) != 0;
 }
 
+bool IsText(duk_context* ctx, duk_idx_t idx) {
+    // The engine keeps a Symbol as a string of bytes that are no text.
+    return duk_is_string(ctx, idx) && !duk_is_symbol(ctx, idx);
+}
+
 std::u16string TextAt(duk_context* ctx, duk_idx_t idx) {
-    if (!duk_is_string(ctx, idx)) {
+    if (!IsText(ctx, idx)) {
         WrongArgument(ctx, idx, "a string");
     }
     return GetText(ctx, idx);

@@ -18,9 +18,14 @@ namespace k316js {
 // The name that the running C function was bound under, for messages.
 std::string RunningName(duk_context* ctx);
 
-// Pushes a C function of nargs arguments (DUK_VARARGS for any) that errors call name.
+// Pushes a C function of nargs arguments (DUK_VARARGS for any) that errors call name. A C++
+// exception that leaves f (std::bad_alloc when the memory runs out) reaches the script as an
+// Error that names the function and says what happened.
 void PushFunction(duk_context* ctx, duk_c_function f, duk_idx_t nargs, const std::string& name,
                   duk_int_t magic = 0);
+
+// The magic number that the running C function was pushed with.
+duk_int_t CurrentMagic(duk_context* ctx);
 
 // Defines name on the object at idx as a C function of nargs arguments (DUK_VARARGS for any),
 // whose name errors use.
@@ -31,6 +36,8 @@ void BindFunction(duk_context* ctx, duk_idx_t idx, const char* name, duk_c_funct
 double NumberAt(duk_context* ctx, duk_idx_t idx);
 int32_t IntegerAt(duk_context* ctx, duk_idx_t idx);
 bool BooleanAt(duk_context* ctx, duk_idx_t idx);
+// A string, not a Symbol.
+bool IsText(duk_context* ctx, duk_idx_t idx);
 std::u16string TextAt(duk_context* ctx, duk_idx_t idx);
 // An object with the seven members of TJwwEntAttr, each an integer: the att of an entity or a
 // plain object.
@@ -81,7 +88,7 @@ struct Param<bool> {
 template <>
 struct Param<std::u16string_view> {
     static constexpr std::string_view kName = "string";
-    static bool Matches(duk_context* ctx, duk_idx_t i) { return duk_is_string(ctx, i) != 0; }
+    static bool Matches(duk_context* ctx, duk_idx_t i) { return IsText(ctx, i); }
     static std::u16string Take(duk_context* ctx, duk_idx_t i) { return TextAt(ctx, i); }
 };
 template <>

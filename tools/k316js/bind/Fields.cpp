@@ -1,13 +1,18 @@
 // The fields of TJGdata on jg, read and written in place: the drawing settings, the host's
 // current attributes, the counters, aCol and aSCol. A counter may be set as in C++ (to 0 to
-// empty a list); the lists never show entries past it.
+// empty a list); the lists never show entries past it, and a counter set lower leaves the
+// record objects of its list's entries behind (Records.h).
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "exchange/EntityKinds.h"
 #include "tools/k316js/Session.h"
 #include "tools/k316js/bind/Arguments.h"
 #include "tools/k316js/bind/Bindings.h"
+#include "tools/k316js/bind/ListTable.h"
+#include "tools/k316js/bind/Records.h"
 #include "tools/k316js/engine/Engine.h"
 
 namespace k316js {
@@ -15,6 +20,19 @@ namespace k316js {
 namespace {
 
 using DazIvuve::TJGdata;
+
+// The list whose counter the field is, or -1.
+template <auto M>
+constexpr int32_t CountedList() {
+    if constexpr (std::is_same_v<decltype(M), int32_t TJGdata::*>) {
+        if constexpr (M == &TJGdata::EntN) {
+            return kEntNo;
+        } else if constexpr (M == &TJGdata::t_PLineN) {
+            return kPLine;
+        }
+    }
+    return -1;
+}
 
 template <auto M>
 duk_ret_t GetField(duk_context* ctx) {
@@ -26,8 +44,13 @@ duk_ret_t GetField(duk_context* ctx) {
 template <auto M>
 duk_ret_t SetField(duk_context* ctx) {
     Session& session = Engine::SessionOf(ctx);
-    TakeValue(ctx, 0, (*session.jg).*M);
-    if (duk_get_current_magic(ctx) == 1) {
+    auto value = (*session.jg).*M;
+    TakeValue(ctx, 0, value);
+    if constexpr (CountedList<M>() >= 0) {
+        CounterSet(session, CountedList<M>(), (*session.jg).*M, value);
+    }
+    (*session.jg).*M = std::move(value);
+    if (CurrentMagic(ctx) == 1) {
         session.answerChanged = true;
     }
     return 0;
@@ -48,7 +71,11 @@ duk_ret_t GetCounter(duk_context* ctx) {
 
 template <class K>
 duk_ret_t SetCounter(duk_context* ctx) {
-    TakeValue(ctx, 0, K::Counter(*Engine::SessionOf(ctx).jg));
+    Session& session = Engine::SessionOf(ctx);
+    int32_t value = 0;
+    TakeValue(ctx, 0, value);
+    CounterSet(session, K::code, K::Counter(*session.jg), value);
+    K::Counter(*session.jg) = value;
     return 0;
 }
 

@@ -29,6 +29,8 @@ enum ListId : int32_t {
     kMem,
     kListEnd
 };
+// A record object's code holds the list in five bits, and the session a generation per list.
+static_assert(kListEnd <= 32);
 
 // Calls f(entries, count) with list id's entries and the number of them that are valid: the
 // counter where the list has one (never more than its length), else its length. Returns false
@@ -98,11 +100,13 @@ constexpr bool kValue =
 // Parts of a record: the whole, a dimension's line or text, and (added) the att of these.
 enum RecordPart : int32_t { kWhole = 0, kDimLine = 1, kDimText = 2, kAttOf = 4 };
 
-// Where a record is: its list, its index and the part of it.
+// Where a record is: its list, its index and the part of it, and the generation of its list
+// that the index was taken in (see Session::generations).
 struct RecordRef {
     int32_t list;   // a ListId or an entity kind's code
     int32_t index;  // the entry of the list
     int32_t part;   // RecordPart
+    uint32_t generation = 0;
 };
 
 // Calls f with the record that ref names, if it is still stored.

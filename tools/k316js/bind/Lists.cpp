@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "tools/k316js/Session.h"
 #include "tools/k316js/bind/Arguments.h"
@@ -66,7 +67,7 @@ bool IsLength(duk_context* ctx, duk_idx_t idx) {
 
 // get(target, key, receiver)
 duk_ret_t GetEntry(duk_context* ctx) {
-    const int32_t id = duk_get_current_magic(ctx);
+    const int32_t id = CurrentMagic(ctx);
     const int64_t index = IndexOfKey(ctx, 1);
     const bool length = index < 0 && IsLength(ctx, 1);
     duk_push_undefined(ctx);
@@ -87,28 +88,41 @@ duk_ret_t GetEntry(duk_context* ctx) {
 
 // set(target, key, value, receiver)
 duk_ret_t SetEntry(duk_context* ctx) {
-    const int32_t id = duk_get_current_magic(ctx);
+    const int32_t id = CurrentMagic(ctx);
     const int64_t index = IndexOfKey(ctx, 1);
     duk_remove(ctx, 0);
     duk_remove(ctx, 0);
     // The value is now argument 1 for the checks' messages.
-    WithList(*Engine::SessionOf(ctx).jg, id, [&](auto entries, int32_t count) {
+    Session& session = Engine::SessionOf(ctx);
+    const auto outside = [&](int32_t count) {
+        Raise(ctx, DUK_ERR_RANGE_ERROR,
+              RunningName(ctx) + ": only entries 0.." + std::to_string(count - 1) +
+                  " are stored; a list grows through its adders and its counter");
+    };
+    WithList(*session.jg, id, [&](auto entries, int32_t count) {
         using E = typename decltype(entries)::element_type;
         if (index < 0 || index >= count) {
-            Raise(ctx, DUK_ERR_RANGE_ERROR,
-                  RunningName(ctx) + ": only entries 0.." + std::to_string(count - 1) +
-                      " are stored; a list grows through its adders and its counter");
+            outside(count);
         }
-        E& entry = entries[static_cast<size_t>(index)];
         if constexpr (kValue<E>) {
-            TakeValue(ctx, 0, entry);
+            // The value first (a wrong one's message may run its toString), then the entry.
+            E value{};
+            TakeValue(ctx, 0, value);
+            WithList(*session.jg, id, [&](auto now, int32_t stored) {
+                if constexpr (std::is_same_v<typename decltype(now)::element_type, E>) {
+                    if (index >= stored) {
+                        outside(stored);
+                    }
+                    now[static_cast<size_t>(index)] = std::move(value);
+                }
+            });
         } else {
             Raise(ctx, DUK_ERR_TYPE_ERROR,
                   RunningName(ctx) + ": an entry is not replaced whole; set its members");
         }
     });
     if (id == kMem) {
-        Engine::SessionOf(ctx).answerChanged = true;
+        session.answerChanged = true;
     }
     duk_push_true(ctx);
     return 1;

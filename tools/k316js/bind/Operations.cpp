@@ -8,6 +8,7 @@
 #include "tools/k316js/bind/Arguments.h"
 #include "tools/k316js/bind/Bindings.h"
 #include "tools/k316js/bind/Call.h"
+#include "tools/k316js/bind/Records.h"
 #include "tools/k316js/engine/Engine.h"
 #include "tools/k316js/engine/Strings.h"
 
@@ -26,14 +27,26 @@ using B = bool;
 using S = std::u16string_view;
 using At = const TJwwEntAttr&;
 
-// Magic 1: the operation writes into the answer, which must then be saved.
+// Magic bits: the operation writes into the answer, which must then be saved; it empties every
+// entity list.
 constexpr duk_int_t kWritesAnswer = 1;
+constexpr duk_int_t kEmptiesLists = 2;
 
+// The arguments are all read (Call.h) before the library is called: nothing of the drawing is
+// held while their conversion runs script code.
 template <auto... Fns>
 duk_ret_t Operation(duk_context* ctx) {
     Session& session = Engine::SessionOf(ctx);
-    const duk_ret_t pushed = CallFitting<Fns...>(ctx, session.jg.get());
-    if (duk_get_current_magic(ctx) == kWritesAnswer) {
+    const duk_int_t magic = CurrentMagic(ctx);
+    duk_ret_t pushed = 0;
+    {
+        const CounterWatch watch(session);
+        pushed = CallFitting<Fns...>(ctx, session.jg.get());
+    }
+    if ((magic & kEmptiesLists) != 0) {
+        EntityListsMoved(session);
+    }
+    if ((magic & kWritesAnswer) != 0) {
         session.answerChanged = true;
     }
     return pushed;
@@ -60,7 +73,9 @@ duk_ret_t OpenTempFile(duk_context* ctx) {
     Session& session = Engine::SessionOf(ctx);
     RequireHostFile(ctx, session);
     // The file itself holds the comment of a run that did not finish by now.
-    duk_push_boolean(ctx, session.hostRead && session.jg->OpenTempBytes(session.hostBytes));
+    const bool read = session.hostRead && session.jg->OpenTempBytes(session.hostBytes);
+    EntityListsMoved(session);
+    duk_push_boolean(ctx, read);
     return 1;
 }
 
@@ -96,6 +111,7 @@ struct Binding {
 };
 
 constexpr duk_int_t W = kWritesAnswer;
+constexpr duk_int_t E = kEmptiesLists;
 
 // An adder in both its forms: with the working attributes, and with the entity's own first.
 // clang-format off
@@ -104,7 +120,7 @@ constexpr duk_int_t W = kWritesAnswer;
 // clang-format on
 
 const Binding kBindings[] = {
-    {"DataInit", Operation<Op<>{&TJGdata::DataInit}>, 0},
+    {"DataInit", Operation<Op<>{&TJGdata::DataInit}>, E},
     {"StopDazIvuve", Operation<Op<>{&TJGdata::StopDazIvuve}>, W},
     {"SetEntNo", Operation<Op<I, I>{&TJGdata::SetEntNo}>, 0},
     {"S_Init", Operation<Op<>{&TJGdata::S_Init}>, W},
@@ -179,6 +195,12 @@ const Binding kBindings[] = {
 }  // namespace
 
 void BindOperations(duk_context* ctx) {
+    // jg itself, kept in the stash: the global is the script's to replace or delete.
+    Engine::SessionOf(ctx).jgObject = duk_get_heapptr(ctx, -1);
+    duk_push_global_stash(ctx);
+    duk_dup(ctx, -2);
+    duk_put_prop_string(ctx, -2, "jg");
+    duk_pop(ctx);
     for (const Binding& b : kBindings) {
         BindFunction(ctx, -1, b.name, b.function, DUK_VARARGS, b.magic);
     }

@@ -1,5 +1,6 @@
 #include "tools/k316js/bind/Records.h"
 
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -183,18 +184,22 @@ concept Described = requires {
     Record<R>::kFields;
 };
 
-// The record that the this of the running accessor stands for.
-template <class R>
-R& ThisRecord(duk_context* ctx, RecordRef& ref) {
+// Where the record that the this of the running accessor stands for is.
+RecordRef ThisRef(duk_context* ctx) {
     duk_push_this(ctx);
     const std::optional<RecordRef> found = RefAt(ctx, -1);
     duk_pop(ctx);
     if (!found) {
         Raise(ctx, DUK_ERR_TYPE_ERROR, RunningName(ctx) + ": not a record of the drawing");
     }
-    ref = *found;
+    return *found;
+}
+
+// The record at ref, found now; valid until the next script code runs.
+template <class R>
+R& StoredRecord(duk_context* ctx, const RecordRef& ref) {
     R* record = nullptr;
-    VisitRecord(*Engine::SessionOf(ctx).jg, ref, [&](auto& r) {
+    VisitCurrent(Engine::SessionOf(ctx), ref, [&](auto& r) {
         if constexpr (std::is_same_v<std::decay_t<decltype(r)>, R>) {
             record = &r;
         }
@@ -207,6 +212,8 @@ R& ThisRecord(duk_context* ctx, RecordRef& ref) {
     return *record;
 }
 
+// Pushes a member; runs no script code while v is used (a text is copied before the engine
+// allocates).
 template <class V>
 void PushMember(duk_context* ctx, const RecordRef&, const V& v) {
     PushValue(ctx, v);
@@ -221,32 +228,36 @@ void PushMember(duk_context* ctx, const RecordRef& ref, const TJwwEntText&) {
     PushRecord(ctx, {ref.list, ref.index, kDimText});
 }
 
+// The script's value for a member of type V, read before the record is found: reading an
+// att runs the getters of the script's object.
 template <class V>
-void TakeMember(duk_context* ctx, V& v) {
+V TakeMember(duk_context* ctx) {
+    V v{};
     TakeValue(ctx, 0, v);
+    return v;
 }
-void TakeMember(duk_context* ctx, TJwwEntAttr& v) {
-    v = AttrAt(ctx, 0);
-}
-template <class R>
-requires Described<R>
-void TakeMember(duk_context* ctx, R&) {
-    Raise(ctx, DUK_ERR_TYPE_ERROR, RunningName(ctx) + ": set its members one by one");
+template <>
+TJwwEntAttr TakeMember<TJwwEntAttr>(duk_context* ctx) {
+    return AttrAt(ctx, 0);
 }
 
 template <class R, size_t K>
 duk_ret_t GetMember(duk_context* ctx) {
-    RecordRef ref{};
-    R& r = ThisRecord<R>(ctx, ref);
-    PushMember(ctx, ref, r.*std::get<K>(Record<R>::kFields).member);
+    const RecordRef ref = ThisRef(ctx);
+    PushMember(ctx, ref, StoredRecord<R>(ctx, ref).*std::get<K>(Record<R>::kFields).member);
     return 1;
 }
 
 template <class R, size_t K>
 duk_ret_t SetMember(duk_context* ctx) {
-    RecordRef ref{};
-    R& r = ThisRecord<R>(ctx, ref);
-    TakeMember(ctx, r.*std::get<K>(Record<R>::kFields).member);
+    using V = std::decay_t<decltype(std::declval<R&>().*std::get<K>(Record<R>::kFields).member)>;
+    const RecordRef ref = ThisRef(ctx);
+    if constexpr (Described<V> && !std::is_same_v<V, TJwwEntAttr>) {
+        Raise(ctx, DUK_ERR_TYPE_ERROR, RunningName(ctx) + ": set its members one by one");
+    } else {
+        V value = TakeMember<V>(ctx);
+        StoredRecord<R>(ctx, ref).*std::get<K>(Record<R>::kFields).member = std::move(value);
+    }
     return 0;
 }
 
@@ -284,21 +295,31 @@ void MakeRecordPrototypes(duk_context* ctx) {
     duk_pop(ctx);
 }
 
+// A record object's one hidden member holds where its record is in 64 bits: the part (3), the
+// list (5), the index (31) and the generation (25). A pointer value of the engine holds them
+// whole, and reading one member is what a member access costs.
+constexpr int kListShift = 3;
+constexpr int kIndexShift = 8;
+constexpr int kGenerationShift = 39;
+
 std::optional<RecordRef> RefAt(duk_context* ctx, duk_idx_t idx) {
     if (!duk_is_object(ctx, idx)) {
         return std::nullopt;
     }
+    // A hidden member: no script can name, define or trap it (a Proxy's traps are not asked
+    // for it), so reading it runs no script code.
     duk_get_prop_literal(ctx, idx, DUK_HIDDEN_SYMBOL("ref"));
-    const double value = duk_get_number_default(ctx, -1, -1);
+    const bool found = duk_is_pointer(ctx, -1) != 0;
+    const auto code = reinterpret_cast<uintptr_t>(duk_get_pointer(ctx, -1));
     duk_pop(ctx);
-    // Only PushRecord sets the hidden member (a script cannot name it); the range is checked
-    // all the same, so that no value converts outside int64_t.
-    if (!(value >= 0 && value < 9007199254740992.0)) {
+    if (!found) {
         return std::nullopt;
     }
-    const auto code = static_cast<int64_t>(value);
-    return RecordRef{static_cast<int32_t>(code / 8 % 32), static_cast<int32_t>(code / 256),
-                     static_cast<int32_t>(code % 8)};
+    const auto bits = static_cast<uint64_t>(code);
+    return RecordRef{static_cast<int32_t>((bits >> kListShift) & 31),
+                     static_cast<int32_t>((bits >> kIndexShift) & 0x7FFFFFFF),
+                     static_cast<int32_t>(bits & 7),
+                     static_cast<uint32_t>(bits >> kGenerationShift)};
 }
 
 void PushRecord(duk_context* ctx, const RecordRef& ref) {
@@ -309,12 +330,56 @@ void PushRecord(duk_context* ctx, const RecordRef& ref) {
         duk_push_undefined(ctx);
         return;
     }
+    const uint64_t generation = session.generations[static_cast<size_t>(ref.list)];
     duk_push_object(ctx);
     duk_push_heapptr(ctx, session.prototypes[type]);
     duk_set_prototype(ctx, -2);
-    const double code = (static_cast<double>(ref.index) * 32 + ref.list) * 8 + ref.part;
-    duk_push_number(ctx, code);
+    const uint64_t code =
+        generation << kGenerationShift | static_cast<uint64_t>(ref.index) << kIndexShift |
+        static_cast<uint64_t>(ref.list) << kListShift | static_cast<uint64_t>(ref.part);
+    duk_push_pointer(ctx, reinterpret_cast<void*>(static_cast<uintptr_t>(code)));
     duk_put_prop_literal(ctx, -2, DUK_HIDDEN_SYMBOL("ref"));
+}
+
+namespace {
+
+// Calls f(list, counter) for each list that has a counter.
+template <class F>
+void ForEachCounter(DazIvuve::TJGdata& jg, F&& f) {
+    DazIvuve::ForEachKind([&](auto kind) { f(decltype(kind)::code, decltype(kind)::Counter(jg)); });
+    f(kEntNo, jg.EntN);
+    f(kPLine, jg.t_PLineN);
+}
+
+}  // namespace
+
+void ListMoved(Session& session, int32_t list) {
+    uint32_t& generation = session.generations[static_cast<size_t>(list)];
+    if (generation < kSpentGeneration) {
+        ++generation;
+    }
+}
+
+void EntityListsMoved(Session& session) {
+    ForEachCounter(*session.jg, [&](int32_t list, int32_t) { ListMoved(session, list); });
+}
+
+CounterWatch::CounterWatch(Session& session) : session_(session) {
+    ForEachCounter(*session.jg, [&](int32_t list, int32_t counter) {
+        before_[static_cast<size_t>(list)] = counter;
+    });
+}
+
+CounterWatch::~CounterWatch() {
+    ForEachCounter(*session_.jg, [&](int32_t list, int32_t counter) {
+        CounterSet(session_, list, before_[static_cast<size_t>(list)], counter);
+    });
+}
+
+void CounterSet(Session& session, int32_t list, int32_t before, int32_t value) {
+    if (value < before) {
+        ListMoved(session, list);
+    }
 }
 
 }  // namespace k316js

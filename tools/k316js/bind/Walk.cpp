@@ -2,10 +2,13 @@
 // VisitEntity, AttrOf, EraseIf, Transform with TTransform, the views (Lines(jg) ...) and the
 // kind codes. A callback gets the record object, the order position k and the kind code yn:
 // a script has no record types to tell the kinds apart by.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,13 +27,15 @@ namespace {
 
 using DazIvuve::TTransform;
 
-// The jg object: the one the script was given, which every walk takes as its first argument.
+// Whether the value at idx is the jg object the script was given (not the global of that name,
+// which the script may have replaced by a getter).
+bool IsDrawing(duk_context* ctx, duk_idx_t idx) {
+    return duk_is_object(ctx, idx) && duk_get_heapptr(ctx, idx) == Engine::SessionOf(ctx).jgObject;
+}
+
+// The jg object, which every walk takes as its first argument.
 DazIvuve::TJGdata& DrawingAt(duk_context* ctx, duk_idx_t idx) {
-    duk_push_global_object(ctx);
-    duk_get_prop_string(ctx, -1, "jg");
-    const bool same = duk_is_object(ctx, idx) && duk_samevalue(ctx, idx, -1);
-    duk_pop_2(ctx);
-    if (!same) {
+    if (!IsDrawing(ctx, idx)) {
         Raise(ctx, DUK_ERR_TYPE_ERROR,
               RunningName(ctx) + ": argument " + std::to_string(idx + 1) + " must be jg");
     }
@@ -104,11 +109,23 @@ duk_ret_t AttrOf(duk_context* ctx) {
     return 1;
 }
 
+// The counters of the entity lists and the order list, and the lists' generations: what a
+// predicate must leave as it found it.
+std::pair<std::vector<int32_t>, std::array<uint32_t, 32>> Shape(Session& session) {
+    std::vector<int32_t> counters{session.jg->EntN};
+    DazIvuve::ForEachKind(
+        [&](auto kind) { counters.push_back(decltype(kind)::Counter(*session.jg)); });
+    return {counters, session.generations};
+}
+
 // EraseIf(jg, pred): pred(e, k, yn) for every entry first, then the ones it picked go at
 // once, so that an exception in pred leaves the drawing whole. The number removed, or -1.
+// The lists that lose entries move on: their record objects are of the generation before.
 duk_ret_t EraseIf(duk_context* ctx) {
     DazIvuve::TJGdata& jg = DrawingAt(ctx, 0);
     RequireFunction(ctx, 1);
+    Session& session = Engine::SessionOf(ctx);
+    const auto shape = Shape(session);
     const auto n = static_cast<int32_t>(DazIvuve::Order(jg).size());
     std::vector<bool> picked(static_cast<size_t>(n));
     for (int32_t k = 0; k < n; ++k) {
@@ -119,9 +136,12 @@ duk_ret_t EraseIf(duk_context* ctx) {
             duk_pop(ctx);
         }
     }
-    if (static_cast<int32_t>(DazIvuve::Order(jg).size()) != n) {
-        Raise(ctx, DUK_ERR_ERROR, "EraseIf: the predicate must not add or remove entities");
+    // The picks are by order position: they hold only for the entities they were made for.
+    if (Shape(session) != shape) {
+        Raise(ctx, DUK_ERR_ERROR,
+              "EraseIf: the predicate must not add or remove entities nor set their counters");
     }
+    const CounterWatch watch(session);
     duk_push_int(ctx, DazIvuve::EraseIf(jg, [&](const auto&, int32_t k) {
                      return picked[static_cast<size_t>(k)];
                  }));
@@ -129,27 +149,50 @@ duk_ret_t EraseIf(duk_context* ctx) {
 }
 
 // ---- TTransform -------------------------------------------------------------------------
-// A script's TTransform holds the C++ value in a buffer of its own.
+// A script's TTransform holds the C++ value in a buffer of its own, under a hidden member that
+// no script can name. A binding copies the value out before anything else runs, and checks its
+// bytes all the same: a bool of any other byte than 0 or 1 is no bool.
 
-const TTransform& TransformAt(duk_context* ctx, duk_idx_t idx) {
-    void* data = nullptr;
-    duk_size_t size = 0;
+// The members of a TTransform as the library lays them out.
+struct TransformLayout {
+    double s;
+    double deg;
+    bool mirror;
+    double tx;
+    double ty;
+    double cos;
+    double sin;
+};
+static_assert(sizeof(TransformLayout) == sizeof(TTransform) &&
+              std::is_trivially_copyable_v<TTransform>);
+
+TTransform TransformAt(duk_context* ctx, duk_idx_t idx) {
+    unsigned char bytes[sizeof(TTransform)];
+    bool valid = false;
     if (duk_is_object(ctx, idx)) {
         duk_get_prop_literal(ctx, idx, DUK_HIDDEN_SYMBOL("transform"));
-        data = duk_get_buffer(ctx, -1, &size);
+        duk_size_t size = 0;
+        const void* data =
+            duk_is_buffer_data(ctx, -1) ? duk_get_buffer_data(ctx, -1, &size) : nullptr;
+        if (data != nullptr && size == sizeof(TTransform)) {
+            std::memcpy(bytes, data, sizeof(TTransform));
+            valid = bytes[offsetof(TransformLayout, mirror)] <= 1;
+        }
         duk_pop(ctx);
     }
-    if (data == nullptr || size != sizeof(TTransform)) {
+    if (!valid) {
         Raise(ctx, DUK_ERR_TYPE_ERROR,
               RunningName(ctx) + ": argument " + std::to_string(idx + 1) +
                   " must be a TTransform (DazIvuve.TTransform.Translate(...))");
     }
-    return *static_cast<const TTransform*>(data);
+    TTransform t;
+    std::memcpy(&t, bytes, sizeof(TTransform));
+    return t;
 }
 
-const TTransform& ThisTransform(duk_context* ctx) {
+TTransform ThisTransform(duk_context* ctx) {
     duk_push_this(ctx);
-    const TTransform& t = TransformAt(ctx, -1);
+    const TTransform t = TransformAt(ctx, -1);
     duk_pop(ctx);
     return t;
 }
@@ -229,29 +272,32 @@ duk_ret_t Mirrors(duk_context* ctx) {
 
 // Transform(jg, t) or Transform(e, t) for one record object.
 duk_ret_t Transform(duk_context* ctx) {
-    const TTransform& t = TransformAt(ctx, 1);
-    duk_push_global_object(ctx);
-    duk_get_prop_string(ctx, -1, "jg");
-    const bool whole = duk_samevalue(ctx, 0, -1) != 0;
-    duk_pop_2(ctx);
+    const TTransform t = TransformAt(ctx, 1);
     Session& session = Engine::SessionOf(ctx);
-    if (whole) {
+    if (IsDrawing(ctx, 0)) {
         duk_push_boolean(ctx, DazIvuve::Transform(*session.jg, t));
         return 1;
     }
-    bool done = false;
-    bool found = false;
-    if (const auto ref = RefAt(ctx, 0)) {
-        VisitRecord(*session.jg, *ref, [&](auto& r) {
-            if constexpr (requires { DazIvuve::Transform(r, t); }) {
-                done = DazIvuve::Transform(r, t);
-                found = true;
-            }
-        });
-    }
-    if (!found) {
+    const auto ref = RefAt(ctx, 0);
+    // An entity, a dimension's line or text, or EntSunLine; not an att.
+    const bool entity = ref && (ref->part & kAttOf) == 0 &&
+                        (ref->list == kSunLine || DazIvuve::WithKind(ref->list, [](auto) {}));
+    if (!entity) {
         Raise(ctx, DUK_ERR_TYPE_ERROR,
               "Transform: argument 1 must be jg or an entity of its lists");
+    }
+    bool done = false;
+    bool found = false;
+    VisitCurrent(session, *ref, [&](auto& r) {
+        if constexpr (requires { DazIvuve::Transform(r, t); }) {
+            done = DazIvuve::Transform(r, t);
+            found = true;
+        }
+    });
+    if (!found) {
+        Raise(
+            ctx, DUK_ERR_RANGE_ERROR,
+            "Transform: entry " + std::to_string(ref->index) + " of its list is no longer stored");
     }
     duk_push_boolean(ctx, done);
     return 1;
@@ -294,7 +340,7 @@ duk_ret_t ForEachKind(duk_context* ctx) {
 // Lines(jg) ... : the list objects of jg, which show the stored entries only.
 duk_ret_t View(duk_context* ctx) {
     DrawingAt(ctx, 0);
-    duk_get_prop_string(ctx, 0, kViews[duk_get_current_magic(ctx)].list);
+    duk_get_prop_string(ctx, 0, kViews[CurrentMagic(ctx)].list);
     return 1;
 }
 
