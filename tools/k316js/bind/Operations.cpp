@@ -4,6 +4,7 @@
 #include <string>
 
 #include "helpers/MyFunc.h"
+#include "platform/Files.h"
 #include "tools/k316js/Session.h"
 #include "tools/k316js/bind/Arguments.h"
 #include "tools/k316js/bind/Bindings.h"
@@ -53,7 +54,8 @@ duk_ret_t Operation(duk_context* ctx) {
 }
 
 // OpenTempFile and SaveTempFile reach the host's file and no other: a script names it by
-// k316.file, by its name alone, or not at all.
+// k316.file, by its name alone, or not at all; or by a name that the system takes for the same
+// file (on Windows, whose names are the same in any case, jwc_temp.txt for JWC_TEMP.TXT).
 void RequireHostFile(duk_context* ctx, const Session& session) {
     if (duk_get_top(ctx) == 0) {
         return;
@@ -62,7 +64,9 @@ void RequireHostFile(duk_context* ctx, const Session& session) {
     const std::u16string& host = session.hostFile;
     const size_t slash = host.find_last_of(u"/\\");
     const std::u16string base = slash == std::u16string::npos ? host : host.substr(slash + 1);
-    if (name != host && name != base) {
+    const std::u16string folder = slash == std::u16string::npos ? u"" : host.substr(0, slash + 1);
+    const bool plain = name.find_first_of(u"/\\:") == std::u16string::npos;
+    if (name != host && name != base && !platform::SameFile(plain ? folder + name : name, host)) {
         Raise(ctx, DUK_ERR_RANGE_ERROR,
               RunningName(ctx) + ": a script reads and writes only the host's file, " +
                   MyFunc::ToUtf8(host));

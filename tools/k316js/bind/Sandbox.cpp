@@ -1,7 +1,12 @@
 // What a script has of the machine besides jg: its arguments, the host file's name, the text
-// of a parameter file in its own folder, and standard output. Nothing else: the engine has no
+// of a parameter file in its own folder (a regular file, reached through no link that leads out
+// of the folder), and standard output. Nothing else: the engine has no
 // file, process or network access of its own.
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "helpers/MyFunc.h"
 #include "platform/Files.h"
@@ -22,6 +27,25 @@ bool PlainName(const std::u16string& name) {
            name.find(u'\0') == std::u16string::npos;
 }
 
+// The file that name in the script's folder is, with every symbolic link followed, when it
+// lies in that folder itself: a link to a file beside the script is as good as the file, a link
+// that leads anywhere else (out of the folder, to a device) names nothing a script may read.
+std::optional<std::filesystem::path> InFolder(const std::u16string& folder,
+                                              const std::u16string& name) {
+    std::error_code error;
+    const std::filesystem::path home =
+        std::filesystem::canonical(std::filesystem::path(folder), error);
+    if (error) {
+        return std::nullopt;
+    }
+    const std::filesystem::path file =
+        std::filesystem::canonical(std::filesystem::path(folder + name), error);
+    if (error || file.parent_path() != home) {
+        return std::nullopt;
+    }
+    return file;
+}
+
 duk_ret_t ReadText(duk_context* ctx) {
     const Session& session = Engine::SessionOf(ctx);
     const std::u16string name = TextAt(ctx, 0);
@@ -30,16 +54,24 @@ duk_ret_t ReadText(duk_context* ctx) {
               "k316.readText: " + MyFunc::ToUtf8(name) +
                   " is no file of the script's own folder; give a name without a folder");
     }
-    const auto lines = platform::LoadTextLines(session.scriptFolder + name);
-    if (!lines) {
+    const std::optional<std::filesystem::path> file = InFolder(session.scriptFolder, name);
+    // Only a regular file: a folder, a device, a pipe or a reserved name of Windows (NUL, AUX,
+    // COM1 ...) could wait or never end.
+    const std::optional<std::string> bytes =
+        file ? platform::LoadRegularFile(file->u16string(), static_cast<std::size_t>(-1))
+             : std::nullopt;
+    if (!bytes) {
         Raise(ctx, DUK_ERR_ERROR,
               "k316.readText: cannot read " + MyFunc::ToUtf8(name) + " beside the script");
     }
     std::u16string text;
-    for (const std::u16string& line : *lines) {
-        text += line;
-        text += u'\n';
-    }
+    platform::ReadTextLinesInMemory(
+        *bytes,
+        [&](std::u16string_view line) {
+            text += line;
+            text += u'\n';
+        },
+        [](const platform::ReadProgress&) {});
     PushText(ctx, text);
     return 1;
 }
