@@ -1,8 +1,10 @@
 // Scripts of random calls: every operation, walk and helper a script can reach, and writes to
 // every member of every list, with arguments of every kind (wrong types, counts, huge and not
-// finite numbers, lone surrogates, records, callbacks that change the drawing). Whatever a
-// script does, k316js ends with 0 or with its failure answered as one comment line, and the
-// sanitizer build sees no crash, leak or undefined behaviour.
+// finite numbers, lone surrogates, Symbols, records, callbacks that change the drawing, and
+// values whose getters, Proxy traps, valueOf and toString call back into the bindings: they
+// add, erase and empty entities while a binding reads them, and records kept from before are
+// used after). Whatever a script does, k316js ends with 0 or with its failure answered as one
+// comment line, and the sanitizer build sees no crash, leak or undefined behaviour.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -24,6 +26,17 @@ var lists = Object.keys(jg).filter(function (k) { return typeof jg[k] === 'objec
 function call(owner, n, args) {
     var o = owners[owner % owners.length], names = fns(o);
     try { o[names[n % names.length]].apply(o, args); } catch (e) {}
+}
+var kept = [];
+function keep(r) { kept.push(r); return kept[(kept.length * 7) % kept.length]; }
+function reenter(n) { call(n, n * 13, [0, 1, 2, 3]); set(n, n % 5, n, n); }
+function attr(n) {
+    var at = {IPNo: 0, LGrp: 0, Lay: 1, Col: 2, Ltp: 1, Wid: 0};
+    Object.defineProperty(at, 'Attr', {get: function () { reenter(n); return 0; }});
+    return at;
+}
+function trap(n) {
+    return new Proxy({}, {get: function (t, k) { reenter(n); return typeof k === 'string' && k.length === 3 ? 1 : 0; }});
 }
 function set(list, i, member, value) {
     try {
@@ -74,7 +87,28 @@ const char* const kValues[] = {"0",
                                "function () { throw 1; }",
                                "DazIvuve.TTransform.Rotate(30, 1, 2)",
                                "DazIvuve.TTransform.Mirror(0, 0, 1, 1)",
-                               "print"};
+                               "print",
+                               "Symbol('s')",
+                               "attr(1)",
+                               "attr(2)",
+                               "trap(3)",
+                               "trap(0)",
+                               "keep(jg.EntLine[1])",
+                               "keep(jg.EntDim[0].txt)",
+                               "keep(jg.EntNo[2])",
+                               "keep(DazIvuve.AttrOf(jg, 1))",
+                               "new Proxy(jg.EntLine[0], {})",
+                               "Object.create(jg.EntCirc[0])",
+                               "{valueOf: function () { reenter(4); return 1; }, toString: "
+                               "function () { reenter(5); return 'x'; }}",
+                               "function (e, k) { reenter(k); return k % 3 === 0; }",
+                               "function (e) { jg.DataInit(); return e && e.x1; }",
+                               "function (e, k) { jg.EntLineN = k % 2; jg.EntN = k % 4; "
+                               "return true; }",
+                               "function (e, k) { DazIvuve.EraseIf(jg, function () { return k "
+                               "% 2 === 0; }); return true; }",
+                               "function (e) { e.att = attr(6); return kept.length > 0 && "
+                               "kept[0].x1; }"};
 
 std::string RandomScript(std::mt19937& random) {
     const auto pick = [&](size_t n) {
