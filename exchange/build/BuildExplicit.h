@@ -3,25 +3,26 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "exchange/DazIvuve.h"
+#include "exchange/EntityKinds.h"
 
 namespace DazIvuve {
 
-// Runs add (a call of the plain adder) and, when it stored an entity in list, gives that
-// entity the attributes at. at is copied before add runs: it may be the att of an entry of
-// the lists themselves, which the addition can move. Returns whether an entity was stored.
-template <class T, class Add>
-bool AddWithAttributes(const TJwwEntAttr& at, std::vector<T>& list, const int32_t& counter,
-                       Add add) {
+// Runs add (a call of the plain adder) and, when it stored an entity in the list of the kind K,
+// gives that entity the attributes at. at is copied before add runs: it may be the att of an
+// entry of the lists themselves, which the addition can move. Returns whether an entity was
+// stored.
+template <class K, class Add>
+bool AddWithAttributes(TJGdata& jg, const TJwwEntAttr& at, Add add) {
     const TJwwEntAttr copy = at;
-    const int32_t before = counter;
+    const int32_t before = K::Counter(jg);
     add();
+    const int32_t counter = K::Counter(jg);
     if (counter == before) {
         return false;
     }
-    list[static_cast<size_t>(counter) - 1].att = copy;
+    K::List(jg)[static_cast<size_t>(counter) - 1].att = copy;
     return true;
 }
 

@@ -20,13 +20,13 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) try {
     e.y1 = ay1;
     e.x2 = ax2;
     e.y2 = ay2;
-    StoreEntity(*this, kLine, EntLine, EntLineN, std::move(e));
+    StoreEntity<TKindLine>(*this, std::move(e));
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }
 
 void TJGdata::A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2) {
-    AddWithAttributes(at, EntLine, EntLineN, [&] { A_Line(ax1, ay1, ax2, ay2); });
+    AddWithAttributes<TKindLine>(*this, at, [&] { A_Line(ax1, ay1, ax2, ay2); });
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) try {
@@ -37,13 +37,13 @@ void TJGdata::A_Circle(double ax, double ay, double ar) try {
     e.cx = ax;
     e.cy = ay;
     e.cr = ar;
-    StoreEntity(*this, kCircle, EntCirc, EntCircN, std::move(e));
+    StoreEntity<TKindCircle>(*this, std::move(e));
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }
 
 void TJGdata::A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar) {
-    AddWithAttributes(at, EntCirc, EntCircN, [&] { A_Circle(ax, ay, ar); });
+    AddWithAttributes<TKindCircle>(*this, at, [&] { A_Circle(ax, ay, ar); });
 }
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
@@ -62,14 +62,14 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
     e.ea = aea;
     e.he = ah;
     e.ka = aka;
-    StoreEntity(*this, kArc, EntArc, EntArcN, std::move(e));
+    StoreEntity<TKindArc>(*this, std::move(e));
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }
 
 void TJGdata::A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, double asa, double aea,
                     double ah, double aka) {
-    AddWithAttributes(at, EntArc, EntArcN, [&] { A_Arc(ax, ay, ar, asa, aea, ah, aka); });
+    AddWithAttributes<TKindArc>(*this, at, [&] { A_Arc(ax, ay, ar, asa, aea, ah, aka); });
 }
 
 }  // namespace DazIvuve

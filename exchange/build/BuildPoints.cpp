@@ -18,13 +18,13 @@ void TJGdata::A_Ten(double ax, double ay) try {
     e.att.Col = w_PtCol;
     e.px = ax;
     e.py = ay;
-    StoreEntity(*this, kPoint, EntPnt, EntPntN, std::move(e));
+    StoreEntity<TKindPoint>(*this, std::move(e));
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }
 
 void TJGdata::A_Ten(const TJwwEntAttr& at, double ax, double ay) {
-    AddWithAttributes(at, EntPnt, EntPntN, [&] { A_Ten(ax, ay); });
+    AddWithAttributes<TKindPoint>(*this, at, [&] { A_Ten(ax, ay); });
 }
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t acod) try {
@@ -45,14 +45,14 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t aco
     e.bai = abai;
     e.ang = aang;
     e.cod = acod;
-    StoreEntity(*this, kMark, EntMark, EntMarkN, std::move(e));
+    StoreEntity<TKindMark>(*this, std::move(e));
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }
 
 void TJGdata::A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang,
                      int32_t acod) {
-    AddWithAttributes(at, EntMark, EntMarkN, [&] { A_Mark(ax, ay, abai, aang, acod); });
+    AddWithAttributes<TKindMark>(*this, at, [&] { A_Mark(ax, ay, abai, aang, acod); });
 }
 
 }  // namespace DazIvuve

@@ -1,6 +1,7 @@
 // Adding the seven kinds of solid in memory. Every solid keeps the working special colour in
 // its Color, which counts when its colour number is 10.
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "exchange/DazIvuve.h"
@@ -14,9 +15,13 @@ namespace DazIvuve {
 
 namespace {
 
-template <class T>
-void FillArcSolid(T& e, int32_t color, double ax, double ay, double ar, double ah, double aka,
-                  double asa, double ada) {
+// Stores the round solid of the kind K with the working attributes and the special colour
+// color; last is the last field of its record: the arc solids' type code, the rings' inner
+// radius.
+template <class K, class Last>
+void StoreRoundSolid(TJGdata& jg, int32_t color, double ax, double ay, double ar, double ah,
+                     double aka, double asa, double ada, Last last) {
+    typename K::Record e = NewEntity<typename K::Record>(jg);
     e.Color = color;
     e.cx = ax;
     e.cy = ay;
@@ -25,6 +30,12 @@ void FillArcSolid(T& e, int32_t color, double ax, double ay, double ar, double a
     e.ka = aka;
     e.sa = asa;
     e.da = ada;
+    if constexpr (std::is_same_v<typename K::Record, TJwwEntSldC>) {
+        e.fl = last;
+    } else {
+        e.ri = last;
+    }
+    StoreEntity<K>(jg, std::move(e));
 }
 
 }  // namespace
@@ -39,13 +50,13 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) try {
     e.y1 = ay1;
     e.x2 = ax2;
     e.y2 = ay2;
-    StoreEntity(*this, kSolid2, EntSld2, EntSld2N, std::move(e));
+    StoreEntity<TKindSolid2>(*this, std::move(e));
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }
 
 void TJGdata::A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2) {
-    AddWithAttributes(at, EntSld2, EntSld2N, [&] { A_Solid2(ax1, ay1, ax2, ay2); });
+    AddWithAttributes<TKindSolid2>(*this, at, [&] { A_Solid2(ax1, ay1, ax2, ay2); });
 }
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) try {
@@ -61,14 +72,14 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
     e.y2 = ay2;
     e.x3 = ax3;
     e.y3 = ay3;
-    StoreEntity(*this, kSolid3, EntSld3, EntSld3N, std::move(e));
+    StoreEntity<TKindSolid3>(*this, std::move(e));
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }
 
 void TJGdata::A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
                        double ax3, double ay3) {
-    AddWithAttributes(at, EntSld3, EntSld3N, [&] { A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3); });
+    AddWithAttributes<TKindSolid3>(*this, at, [&] { A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3); });
 }
 
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
@@ -90,7 +101,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
     e.y3 = ay3;
     e.x4 = ax4;
     e.y4 = ay4;
-    StoreEntity(*this, kSolid4, EntSld4, EntSld4N, std::move(e));
+    StoreEntity<TKindSolid4>(*this, std::move(e));
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }
@@ -99,8 +110,8 @@ void TJGdata::A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2
                        double ax3, double ay3, double ax4, double ay4) {
     const TJwwEntAttr copy = at;
     const int32_t triangles = EntSld3N;
-    const bool stored = AddWithAttributes(
-        copy, EntSld4, EntSld4N, [&] { A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4); });
+    const bool stored = AddWithAttributes<TKindSolid4>(
+        *this, copy, [&] { A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4); });
     // The triangle that a degenerate quadrilateral becomes is the caller's entity as well.
     if (!stored && EntSld3N != triangles) {
         EntSld3[static_cast<size_t>(EntSld3N) - 1].att = copy;
@@ -113,18 +124,15 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, d
         ArcSolidIsDegenerate(kAdderTolerance, ar, ah) || !IsSolidCCode(acod)) {
         return;
     }
-    TJwwEntSldC e = NewEntity<TJwwEntSldC>(*this);
-    FillArcSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-    e.fl = acod;
-    StoreEntity(*this, kSolidC, EntSldC, EntSldCN, std::move(e));
+    StoreRoundSolid<TKindSolidC>(*this, w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }
 
 void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
                        double aka, double asa, double ada, int32_t acod) {
-    AddWithAttributes(at, EntSldC, EntSldCN,
-                      [&] { A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod); });
+    AddWithAttributes<TKindSolidC>(*this, at,
+                                   [&] { A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod); });
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
@@ -133,18 +141,15 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, d
         ArcSolidIsDegenerate(kAdderTolerance, ar, ah) || !IsSolidDCode(acod)) {
         return;
     }
-    TJwwEntSldC e = NewEntity<TJwwEntSldC>(*this);
-    FillArcSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-    e.fl = acod;
-    StoreEntity(*this, kSolidE, EntSldE, EntSldEN, std::move(e));
+    StoreRoundSolid<TKindSolidE>(*this, w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }
 
 void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
                        double aka, double asa, double ada, int32_t acod) {
-    AddWithAttributes(at, EntSldE, EntSldEN,
-                      [&] { A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod); });
+    AddWithAttributes<TKindSolidE>(*this, at,
+                                   [&] { A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod); });
 }
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
@@ -153,17 +158,15 @@ void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, d
         RingIsDegenerate(kAdderTolerance, ar, ah, ari)) {
         return;
     }
-    TJwwEntSldD e = NewEntity<TJwwEntSldD>(*this);
-    FillArcSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-    e.ri = ari;
-    StoreEntity(*this, kSolidO, EntSldO, EntSldON, std::move(e));
+    StoreRoundSolid<TKindSolidO>(*this, w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari);
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }
 
 void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
                        double aka, double asa, double ada, double ari) {
-    AddWithAttributes(at, EntSldO, EntSldON, [&] { A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari); });
+    AddWithAttributes<TKindSolidO>(*this, at,
+                                   [&] { A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari); });
 }
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
@@ -172,17 +175,15 @@ void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, d
         RingIsDegenerate(kAdderTolerance, ar, ah, ari)) {
         return;
     }
-    TJwwEntSldD e = NewEntity<TJwwEntSldD>(*this);
-    FillArcSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-    e.ri = ari;
-    StoreEntity(*this, kSolidG, EntSldG, EntSldGN, std::move(e));
+    StoreRoundSolid<TKindSolidG>(*this, w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari);
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }
 
 void TJGdata::A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
                        double aka, double asa, double ada, double ari) {
-    AddWithAttributes(at, EntSldG, EntSldGN, [&] { A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari); });
+    AddWithAttributes<TKindSolidG>(*this, at,
+                                   [&] { A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari); });
 }
 
 }  // namespace DazIvuve

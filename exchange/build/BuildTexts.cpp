@@ -43,14 +43,14 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
         return;
     }
     text.st = am;
-    StoreEntity(*this, kText, EntText, EntTextN, std::move(text));
+    StoreEntity<TKindText>(*this, std::move(text));
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }
 
 void TJGdata::A_Text(const TJwwEntAttr& at, int32_t ano, double ax1, double ay1, double ax2,
                      double ay2, std::u16string_view am) {
-    AddWithAttributes(at, EntText, EntTextN, [&] { A_Text(ano, ax1, ay1, ax2, ay2, am); });
+    AddWithAttributes<TKindText>(*this, at, [&] { A_Text(ano, ax1, ay1, ax2, ay2, am); });
 }
 
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
@@ -79,15 +79,15 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     }
     dim.txt.st = HoldsNothingVisible(m) ? MyFunc::FloatStr(DimensionLength(lx1, ly1, lx2, ly2))
                                         : std::u16string(m);
-    StoreEntity(*this, kDim, EntDim, EntDimN, std::move(dim));
+    StoreEntity<TKindDim>(*this, std::move(dim));
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }
 
 void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2,
                     double tx1, double ty1, double tx2, double ty2, std::u16string_view m) {
-    const bool stored = AddWithAttributes(
-        at, EntDim, EntDimN, [&] { A_Dim(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m); });
+    const bool stored = AddWithAttributes<TKindDim>(
+        *this, at, [&] { A_Dim(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m); });
     if (!stored) {
         return;
     }

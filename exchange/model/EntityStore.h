@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "exchange/DazIvuve.h"
+#include "exchange/EntityKinds.h"
 #include "platform/Memory.h"
 
 namespace DazIvuve {
@@ -158,16 +159,20 @@ T NewEntity(TJGdata& jg) {
     return entity;
 }
 
-// Stores entity at the end of its list and its order entry (kind, the index it gets) at the end
-// of EntNo: both or neither, so that every stored entity has its one order entry. Returns
-// whether it was stored: nothing is when the counter of the list or of the order list is at
-// the top of its range. When memory runs out (std::bad_alloc) nothing is stored.
-template <class T>
-bool StoreEntity(TJGdata& jg, int32_t kind, std::vector<T>& list, int32_t& counter, T&& entity) {
+// Stores entity at the end of the list of the kind K (a row of the kind table, TKindLine ...)
+// and its order entry (K's code, the index it gets) at the end of EntNo: both or neither, so
+// that every stored entity has its one order entry. The kind names the list, its counter and
+// its code at once, so no entity goes to another kind's list. Returns whether it was stored:
+// nothing is when the counter of the list or of the order list is at the top of its range.
+// When memory runs out (std::bad_alloc) nothing is stored.
+template <class K>
+bool StoreEntity(TJGdata& jg, typename K::Record&& entity) {
+    std::vector<typename K::Record>& list = K::List(jg);
+    int32_t& counter = K::Counter(jg);
     TJwwEntNo* const order = SpareEntry(jg.EntNo, jg.EntN);
-    T* const stored = SpareEntry(list, counter);
+    typename K::Record* const stored = SpareEntry(list, counter);
     if (order != nullptr && stored != nullptr) {
-        *order = TJwwEntNo{kind, counter};
+        *order = TJwwEntNo{K::code, counter};
         *stored = std::move(entity);
         ++jg.EntN;
         ++counter;
@@ -176,7 +181,7 @@ bool StoreEntity(TJGdata& jg, int32_t kind, std::vector<T>& list, int32_t& count
     if (!MakeRoom(jg.EntNo, jg.EntN) || !MakeRoom(list, counter)) {
         return false;
     }
-    CountEntry(jg.EntNo, jg.EntN) = TJwwEntNo{kind, std::max(counter, 0)};
+    CountEntry(jg.EntNo, jg.EntN) = TJwwEntNo{K::code, std::max(counter, 0)};
     CountEntry(list, counter) = std::move(entity);
     return true;
 }

@@ -15,7 +15,7 @@ template <class Sink>
 void RecordReader::ReadCircle(TJGdata& jg, const LineFields& f, Sink& sink) {
     TJwwEntCircle circle = NewEntity<TJwwEntCircle>(jg);
     Nums(f, sink, circle.cx, circle.cy, circle.cr);
-    StoreRead(jg, kCircle, jg.EntCirc, jg.EntCircN, std::move(circle), sink);
+    StoreRead<TKindCircle>(jg, std::move(circle), sink);
     EndEntity(jg);
 }
 
@@ -23,7 +23,7 @@ template <class Sink>
 void RecordReader::ReadArc(TJGdata& jg, const LineFields& f, Sink& sink) {
     TJwwEntArc arc = NewEntity<TJwwEntArc>(jg);
     Nums(f, sink, arc.cx, arc.cy, arc.cr, arc.sa, arc.ea, arc.he, arc.ka);
-    StoreRead(jg, kArc, jg.EntArc, jg.EntArcN, std::move(arc), sink);
+    StoreRead<TKindArc>(jg, std::move(arc), sink);
     EndEntity(jg);
 }
 
@@ -53,7 +53,7 @@ void RecordReader::ReadText(TJGdata& jg, const LineFields& f, Sink& sink) {
     }
     TJwwEntText text = NewEntity<TJwwEntText>(jg);
     FillText(jg, text, no, f, sink);
-    StoreRead(jg, kText, jg.EntText, jg.EntTextN, std::move(text), sink);
+    StoreRead<TKindText>(jg, std::move(text), sink);
     EndEntity(jg);
 }
 
@@ -67,7 +67,7 @@ void RecordReader::ReadDimension(TJGdata& jg, const LineFields& f, Sink& sink) {
     dim.lin.CrvNo = 0;
     jg.SetEntAttr(dim.txt.att);
     FillText(jg, dim.txt, kDimensionTextNo, f, sink);
-    StoreRead(jg, kDim, jg.EntDim, jg.EntDimN, std::move(dim), sink);
+    StoreRead<TKindDim>(jg, std::move(dim), sink);
     EndEntity(jg);
 }
 
@@ -78,7 +78,7 @@ void RecordReader::ReadPoint(TJGdata& jg, const LineFields& f, Sink& sink) {
     TJwwEntPnt point = NewEntity<TJwwEntPnt>(jg);
     Nums(f, sink, point.px, point.py);
     point.att.Col = jg.w_PtCol;
-    StoreRead(jg, kPoint, jg.EntPnt, jg.EntPntN, std::move(point), sink);
+    StoreRead<TKindPoint>(jg, std::move(point), sink);
     EndEntity(jg);
 }
 
@@ -88,7 +88,7 @@ void RecordReader::ReadMark(TJGdata& jg, const LineFields& f, Sink& sink) {
     Nums(f, sink, mark.px, mark.py, mark.bai, mark.ang);
     mark.cod = Int(f, 5, sink);
     mark.att.Col = jg.w_PtCol;
-    StoreRead(jg, kMark, jg.EntMark, jg.EntMarkN, std::move(mark), sink);
+    StoreRead<TKindMark>(jg, std::move(mark), sink);
     EndEntity(jg);
 }
 
@@ -99,7 +99,7 @@ void RecordReader::ReadBlock(TJGdata& jg, const LineFields& f, Sink& sink) {
     TJwwEntBlk block = NewEntity<TJwwEntBlk>(jg);
     Nums(f, sink, block.px, block.py);
     block.nam.assign(f[3]);
-    StoreRead(jg, kBlock, jg.EntBlk, jg.EntBlkN, std::move(block), sink);
+    StoreRead<TKindBlock>(jg, std::move(block), sink);
     EndEntity(jg);
 }
 
@@ -125,7 +125,7 @@ void RecordReader::ReadCoordinateLine(TJGdata& jg, const LineFields& f, Sink& si
         line.y1 = Num(f, 1, sink);
         line.x2 = Num(f, 2, sink);
         line.y2 = Num(f, 3, sink);
-        StoreRead(jg, kLine, jg.EntLine, jg.EntLineN, std::move(line), sink);
+        StoreRead<TKindLine>(jg, std::move(line), sink);
     }
     // An open polyline stays open and a pending dimension stays pending.
     jg.w_Attr = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "exchange/model/SolidRules.h"
@@ -47,20 +48,17 @@ T SolidAt(TJGdata& jg, int32_t color, const std::array<Point, N>& points) {
 
 template <class Sink>
 void AddSolid2(TJGdata& jg, int32_t color, Point p1, Point p2, Sink& sink) {
-    StoreRead(jg, kSolid2, jg.EntSld2, jg.EntSld2N, SolidAt<TJwwEntSld2, 2>(jg, color, {p1, p2}),
-              sink);
+    StoreRead<TKindSolid2>(jg, SolidAt<TJwwEntSld2, 2>(jg, color, {p1, p2}), sink);
 }
 
 template <class Sink>
 void AddSolid3(TJGdata& jg, int32_t color, Point p1, Point p2, Point p3, Sink& sink) {
-    StoreRead(jg, kSolid3, jg.EntSld3, jg.EntSld3N,
-              SolidAt<TJwwEntSld3, 3>(jg, color, {p1, p2, p3}), sink);
+    StoreRead<TKindSolid3>(jg, SolidAt<TJwwEntSld3, 3>(jg, color, {p1, p2, p3}), sink);
 }
 
 template <class Sink>
 void AddSolid4(TJGdata& jg, int32_t color, Point p1, Point p2, Point p3, Point p4, Sink& sink) {
-    StoreRead(jg, kSolid4, jg.EntSld4, jg.EntSld4N,
-              SolidAt<TJwwEntSld4, 4>(jg, color, {p1, p2, p3, p4}), sink);
+    StoreRead<TKindSolid4>(jg, SolidAt<TJwwEntSld4, 4>(jg, color, {p1, p2, p3, p4}), sink);
 }
 
 // The fields that the four round solids share; the caller sets the last one and stores it.
@@ -131,44 +129,29 @@ void RecordReader::ReadSolidFourPoints(TJGdata& jg, const LineFields& f, Sink& s
     EndEntity(jg);
 }
 
-template <class Sink>
-void RecordReader::ReadSolidC(TJGdata& jg, const LineFields& f, Sink& sink) {
-    TJwwEntSldC s = RoundSolid<TJwwEntSldC>(jg, jg.w_SlCol, f, sink);
-    s.fl = Int(f, 8, sink);
-    StoreRead(jg, kSolidC, jg.EntSldC, jg.EntSldCN, std::move(s), sink);
-    EndEntity(jg);
-}
-
-template <class Sink>
-void RecordReader::ReadSolidE(TJGdata& jg, const LineFields& f, Sink& sink) {
-    TJwwEntSldC s = RoundSolid<TJwwEntSldC>(jg, jg.w_SlCol, f, sink);
-    s.fl = Int(f, 8, sink);
-    StoreRead(jg, kSolidE, jg.EntSldE, jg.EntSldEN, std::move(s), sink);
-    EndEntity(jg);
-}
-
-template <class Sink>
-void RecordReader::ReadSolidO(TJGdata& jg, const LineFields& f, Sink& sink) {
-    TJwwEntSldD s = RoundSolid<TJwwEntSldD>(jg, jg.w_SlCol, f, sink);
-    s.ri = Num(f, 8, sink);
-    StoreRead(jg, kSolidO, jg.EntSldO, jg.EntSldON, std::move(s), sink);
-    EndEntity(jg);
-}
-
-template <class Sink>
-void RecordReader::ReadSolidG(TJGdata& jg, const LineFields& f, Sink& sink) {
-    TJwwEntSldD s = RoundSolid<TJwwEntSldD>(jg, jg.w_SlCol, f, sink);
-    s.ri = Num(f, 8, sink);
-    StoreRead(jg, kSolidG, jg.EntSldG, jg.EntSldGN, std::move(s), sink);
+template <class K, class Sink>
+void RecordReader::ReadRoundSolid(TJGdata& jg, const LineFields& f, Sink& sink) {
+    typename K::Record s = RoundSolid<typename K::Record>(jg, jg.w_SlCol, f, sink);
+    // The last field: the arc solids' type code, the rings' inner radius.
+    if constexpr (std::is_same_v<typename K::Record, TJwwEntSldC>) {
+        s.fl = Int(f, 8, sink);
+    } else {
+        s.ri = Num(f, 8, sink);
+    }
+    StoreRead<K>(jg, std::move(s), sink);
     EndEntity(jg);
 }
 
 K316_RECORD_FOR_BOTH_SINKS(ReadSolidTwoPoints);
 K316_RECORD_FOR_BOTH_SINKS(ReadSolidThreePoints);
 K316_RECORD_FOR_BOTH_SINKS(ReadSolidFourPoints);
-K316_RECORD_FOR_BOTH_SINKS(ReadSolidC);
-K316_RECORD_FOR_BOTH_SINKS(ReadSolidE);
-K316_RECORD_FOR_BOTH_SINKS(ReadSolidO);
-K316_RECORD_FOR_BOTH_SINKS(ReadSolidG);
+#define K316_ROUND_SOLID_FOR_BOTH_SINKS(kind)                                               \
+    template void RecordReader::ReadRoundSolid<kind>(TJGdata&, const LineFields&, Silent&); \
+    template void RecordReader::ReadRoundSolid<kind>(TJGdata&, const LineFields&, ReadReport&)
+K316_ROUND_SOLID_FOR_BOTH_SINKS(TKindSolidC);
+K316_ROUND_SOLID_FOR_BOTH_SINKS(TKindSolidE);
+K316_ROUND_SOLID_FOR_BOTH_SINKS(TKindSolidO);
+K316_ROUND_SOLID_FOR_BOTH_SINKS(TKindSolidG);
+#undef K316_ROUND_SOLID_FOR_BOTH_SINKS
 
 }  // namespace DazIvuve

@@ -139,14 +139,9 @@ struct RecordReader {
     static void ReadSolidThreePoints(TJGdata& jg, const LineFields& f, Sink& sink);  // "sl", 7
     template <class Sink>
     static void ReadSolidFourPoints(TJGdata& jg, const LineFields& f, Sink& sink);  // "sl", 9+
-    template <class Sink>
-    static void ReadSolidC(TJGdata& jg, const LineFields& f, Sink& sink);  // "sc"
-    template <class Sink>
-    static void ReadSolidE(TJGdata& jg, const LineFields& f, Sink& sink);  // "se"
-    template <class Sink>
-    static void ReadSolidO(TJGdata& jg, const LineFields& f, Sink& sink);  // "so"
-    template <class Sink>
-    static void ReadSolidG(TJGdata& jg, const LineFields& f, Sink& sink);  // "sg"
+    // "sc", "se", "so", "sg": the round solid of the kind K (TKindSolidC ... TKindSolidG).
+    template <class K, class Sink>
+    static void ReadRoundSolid(TJGdata& jg, const LineFields& f, Sink& sink);
 
     // ReadEntities.cpp: any line of exactly four fields that no other record took.
     template <class Sink>
@@ -217,12 +212,12 @@ int32_t GluedInt(const LineFields& f, size_t keywordLength, Sink& sink) {
     return n.value;
 }
 
-// Stores a new entity that a record read and tells the sink of it once it is stored.
-template <class T, class Sink>
-void StoreRead(TJGdata& jg, int32_t kind, std::vector<T>& list, int32_t& counter, T&& entity,
-               Sink& sink) {
-    if (StoreEntity(jg, kind, list, counter, std::move(entity))) {
-        sink.Stored(kind, list[static_cast<size_t>(counter) - 1]);
+// Stores a new entity of the kind K that a record read and tells the sink of it once it is
+// stored.
+template <class K, class Sink>
+void StoreRead(TJGdata& jg, typename K::Record&& entity, Sink& sink) {
+    if (StoreEntity<K>(jg, std::move(entity))) {
+        sink.Stored(K::code, K::List(jg)[static_cast<size_t>(K::Counter(jg)) - 1]);
     }
 }
 

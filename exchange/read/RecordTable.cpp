@@ -27,6 +27,8 @@ using H = Holder;
 
 // A record for both sinks.
 #define READS(record) &R::record<Silent>, &R::record<ReadReport>
+// A record of a kind of the kind table for both sinks.
+#define READS_KIND(record, kind) &R::record<kind, Silent>, &R::record<kind, ReadReport>
 
 // clang-format off
 constexpr RecordRow kRecords[] = {
@@ -72,14 +74,15 @@ constexpr RecordRow kRecords[] = {
     {{u"sl"},    K::Equal,      C::Exactly, 5,  H::Both,     READS(ReadSolidTwoPoints)},
     {{u"sl"},    K::Equal,      C::Exactly, 7,  H::Both,     READS(ReadSolidThreePoints)},
     {{u"sl"},    K::Equal,      C::AtLeast, 9,  H::Both,     READS(ReadSolidFourPoints)},
-    {{u"sc"},    K::Equal,      C::AtLeast, 9,  H::Both,     READS(ReadSolidC)},
-    {{u"se"},    K::Equal,      C::AtLeast, 9,  H::Both,     READS(ReadSolidE)},
-    {{u"so"},    K::Equal,      C::AtLeast, 9,  H::Both,     READS(ReadSolidO)},
-    {{u"sg"},    K::Equal,      C::AtLeast, 9,  H::Both,     READS(ReadSolidG)},
+    {{u"sc"},    K::Equal,      C::AtLeast, 9,  H::Both,     READS_KIND(ReadRoundSolid, TKindSolidC)},
+    {{u"se"},    K::Equal,      C::AtLeast, 9,  H::Both,     READS_KIND(ReadRoundSolid, TKindSolidE)},
+    {{u"so"},    K::Equal,      C::AtLeast, 9,  H::Both,     READS_KIND(ReadRoundSolid, TKindSolidO)},
+    {{u"sg"},    K::Equal,      C::AtLeast, 9,  H::Both,     READS_KIND(ReadRoundSolid, TKindSolidG)},
     {{},         K::None,       C::Exactly, 4,  H::Both,     READS(ReadCoordinateLine)},
 };
 // clang-format on
 #undef READS
+#undef READS_KIND
 
 static_assert(std::size(kRecords) <= 64, "one bit per row");
 
