@@ -11,10 +11,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <system_error>
 
 #include "tests/k316js/ScriptRun.h"
+#include "tools/k316js/Runner.h"
 
 namespace {
 
@@ -260,3 +262,31 @@ TEST(HostileBindings, TheHostsFileIsNamedAsTheSystemNamesIt) {
 }
 
 }  // namespace
+
+// A binding that runs out of memory tells the script so, as an Error that names it; the run
+// then ends with the memory limit's message.
+TEST(HostileBindings, ABindingOutOfMemoryIsAnErrorThatSaysSo) {
+    ScriptRun run(ExampleDrawing());
+    run.Put("large.txt", std::string(std::size_t{24} << 20, 'x'));
+    const auto r = run.Run(
+        "try { k316.readText('large.txt'); } catch (e) { print(e.name + ': ' + e.message); }", {},
+        {"--memory", "16"});
+    EXPECT_EQ(r.out, "Error: readText: out of memory\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("out of memory"), std::string::npos) << r.err;
+}
+
+// A script named without its folder reads its parameter files from the working folder.
+TEST(HostileBindings, ReadTextFindsTheFolderOfAScriptNamedWithoutOne) {
+    ScriptRun run(ExampleDrawing());
+    run.Put("param.txt", "p");
+    run.Put("test.js", "print(k316.readText('param.txt'));");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(run.dir().path());
+    std::ostringstream out, err;
+    const int status =
+        k316js::Run({"k316js", "test.js"}, k316test::ToU16(run.dir().path()) + u"/", out, err);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(status, 0) << err.str();
+    EXPECT_EQ(out.str(), "p\n\n");
+}

@@ -34,7 +34,7 @@ std::optional<std::filesystem::path> InFolder(const std::u16string& folder,
                                               const std::u16string& name) {
     std::error_code error;
     const std::filesystem::path home =
-        std::filesystem::canonical(std::filesystem::path(folder), error);
+        std::filesystem::canonical(std::filesystem::path(folder.empty() ? u"." : folder), error);
     if (error) {
         return std::nullopt;
     }
