@@ -19,7 +19,7 @@
 #include "tests/support/JsonTexts.h"
 #include "tests/support/SvgChecks.h"
 #include "tools/k316x/Dump.h"
-#include "tools/k316x/Svg.h"
+#include "tools/picture/Svg.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ void CheckDump(const DazIvuve::TJGdata& jg) {
 
 void CheckSvg(const DazIvuve::TJGdata& jg, bool allLayers) {
     std::ostringstream out;
-    k316x::WriteSvg(out, jg, allLayers);
+    picture::WriteSvg(out, jg, allLayers);
     const std::string fault = k316test::SvgFault(out.str());
     FUZZ_CHECK(fault.empty(), fault + "\n" + out.str());
 }

@@ -23,7 +23,7 @@
 #include "tests/support/TempDir.h"
 #include "tools/k316x/Commands.h"
 #include "tools/k316x/Dump.h"
-#include "tools/k316x/Svg.h"
+#include "tools/picture/Svg.h"
 
 namespace {
 
@@ -783,7 +783,7 @@ TEST(K316xSvg, WritesOnlyCharactersThatXmlTakes) {
     jg.A_Text(1, 0, 0, 1, 0, bad);
     jg.A_Line(0, 0, 10, 10);
     std::ostringstream out;
-    k316x::WriteSvg(out, jg, true);
+    picture::WriteSvg(out, jg, true);
     EXPECT_EQ(k316test::SvgFault(out.str()), "") << out.str();
     const std::string shown = "a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\tb&lt;&amp;&gt;&quot;";
     EXPECT_NE(out.str().find("<title>" + shown + "</title>\n<g id=\"lg0-ly0\"><title>" + shown),
@@ -804,7 +804,7 @@ TEST(K316xSvg, WritesOnlyFiniteNumbers) {
     large.A_Text(0, 0, 0, 1, 0, u"large");
     ASSERT_EQ(large.EntN, 3);
     std::ostringstream out;
-    k316x::WriteSvg(out, large, true);
+    picture::WriteSvg(out, large, true);
     EXPECT_EQ(k316test::SvgFault(out.str()), "") << out.str();
     EXPECT_NE(out.str().find("<line "), std::string::npos);
     EXPECT_NE(out.str().find("<path "), std::string::npos);
@@ -818,7 +818,7 @@ TEST(K316xSvg, WritesOnlyFiniteNumbers) {
     small.A_Mjs(0, 1e308, 1e308, 0, 1, 0);
     small.A_Text(0, 0, 0, 1, 0, u"huge");
     std::ostringstream picture;
-    k316x::WriteSvg(picture, small, true);
+    picture::WriteSvg(picture, small, true);
     EXPECT_EQ(k316test::SvgFault(picture.str()), "") << picture.str();
     EXPECT_NE(picture.str().find("<line "), std::string::npos);
     EXPECT_EQ(picture.str().find("huge"), std::string::npos);

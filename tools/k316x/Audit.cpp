@@ -7,6 +7,7 @@
 #include "exchange/ReadObserver.h"
 #include "tools/k316x/Input.h"
 #include "tools/k316x/Text.h"
+#include "tools/picture/Answer.h"
 
 namespace k316x {
 
@@ -44,7 +45,7 @@ void CheckAnswer(const LineSource& lines, std::vector<Finding>& findings) {
     int64_t number = 0;
     lines([&](std::u16string_view line) {
         ++number;
-        if (IsCommentLine(line)) {
+        if (picture::IsCommentLine(line)) {
             comments.push_back(number);
             return;
         }

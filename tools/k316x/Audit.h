@@ -42,8 +42,8 @@ using LineSource = std::function<void(const std::function<void(std::u16string_vi
 
 // The lines of an answer that hold a record of the host's own file (its header, layer names,
 // reference points, blocks): the host takes none of them from an answer. Comment lines ("h#",
-// whatever follows: see IsCommentLine) and the empty answer ("hq"), which the reader of host
-// files passes over or takes for something else, lose their findings; findings stays in line
+// whatever follows: see picture::IsCommentLine) and the empty answer ("hq"), which the reader of
+// host files passes over or takes for something else, lose their findings; findings stays in line
 // order.
 void CheckAnswer(const LineSource& lines, std::vector<Finding>& findings);
 

@@ -15,7 +15,7 @@
 #include "tools/k316x/Input.h"
 #include "tools/k316x/Output.h"
 #include "tools/k316x/Progress.h"
-#include "tools/k316x/Svg.h"
+#include "tools/picture/Svg.h"
 
 namespace k316x {
 
@@ -208,15 +208,15 @@ struct SvgOptions {
 };
 
 int Svg(const SvgOptions& o, const Console& console) {
-    HiddenLayers hidden;
+    picture::HiddenLayers hidden;
     const int status = Convert(
         o.file, o.drawing, o.output,
         [&](std::ostream& out, const DazIvuve::TJGdata& jg) {
-            hidden = WriteSvg(out, jg, o.allLayers);
+            hidden = picture::WriteSvg(out, jg, o.allLayers);
         },
         console);
     if (status == 0 && hidden.layers > 0) {
-        console.err << "k316x: " << HiddenText(hidden) << '\n' << std::flush;
+        console.err << "k316x: " << picture::HiddenText(hidden) << '\n' << std::flush;
     }
     return status;
 }

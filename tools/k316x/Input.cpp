@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/TextCodec.h"
 #include "tools/k316x/Text.h"
+#include "tools/picture/Answer.h"
 
 namespace k316x {
 
@@ -105,47 +106,19 @@ std::optional<Drawing> ReadDrawing(const std::string& path, std::istream& in,
     return drawing;
 }
 
-bool IsCommentLine(std::u16string_view line) {
-    size_t i = 0;
-    while (i < line.size() && line[i] <= u' ') {
-        ++i;
-    }
-    return line.substr(i).starts_with(u"h#");
-}
-
-void TakeSettings(const DazIvuve::TJGdata& from, DazIvuve::TJGdata& gets) {
-    gets.Jikukaku = from.Jikukaku;
-    gets.LGrpScale = from.LGrpScale;
-    gets.ZumenXsize = from.ZumenXsize;
-    gets.ZumenYsize = from.ZumenYsize;
-    gets.Mojisyu = from.Mojisyu;
-    gets.RGB = from.RGB;
-    gets.LGrpStat = from.LGrpStat;
-    gets.LGrpName = from.LGrpName;
-    gets.LayStat = from.LayStat;
-    gets.LayName = from.LayName;
-}
-
 std::optional<Drawing> ReadAnswer(const std::string& path, std::istream& in,
                                   const DazIvuve::TJGdata* host, std::string& error) {
     Drawing drawing;
     drawing.jg = std::make_unique<DazIvuve::TJGdata>();
     if (host != nullptr) {
-        TakeSettings(*host, *drawing.jg);
+        picture::TakeSettings(*host, *drawing.jg);
     }
     const auto fail = [&](const std::string& reason) {
         error = "cannot read " + InputName(path) + ": " + reason;
         return std::nullopt;
     };
-    // The lines again as UTF-8 with its mark, the comments emptied.
-    std::string text = "\xEF\xBB\xBF";
-    const auto line = [&](std::u16string_view l) {
-        ++drawing.lines;
-        if (!IsCommentLine(l)) {
-            platform::AppendUtf8(l, text);
-        }
-        text += "\r\n";
-    };
+    picture::AnswerLines lines;
+    const auto line = [&lines](std::u16string_view l) { lines(l); };
     std::optional<platform::TextEncoding> encoding;
     if (path == "-") {
         std::string bytes;
@@ -160,10 +133,10 @@ std::optional<Drawing> ReadAnswer(const std::string& path, std::istream& in,
             return fail(Unreadable(name));
         }
     }
-    if (!drawing.jg->OpenTempBytes(text)) {
+    if (!lines.ReadInto(*drawing.jg, *encoding)) {
         return fail(kOutOfMemory);
     }
-    drawing.jg->MojiCode = *encoding == platform::TextEncoding::Utf8;
+    drawing.lines = lines.lines();
     drawing.encoding = *encoding;
     return drawing;
 }

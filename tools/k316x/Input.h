@@ -30,23 +30,13 @@ std::optional<Drawing> ReadDrawing(const std::string& path, std::istream& in,
                                    DazIvuve::TReadObserver* observer, bool describeText,
                                    std::string& error);
 
-// Reads path ("-": standard input) as an answer that the host reads: each comment line, one
-// that begins with "h#" after any blanks, tabs and control characters, is a comment whatever
-// follows (the reader of host files would take "h#a 1 2 3" for a line of four numbers) and
-// reaches the library as an empty line, so that line numbers stay. host, when given, is the
-// host's file that the answer answers: the drawing starts with its settings (TakeSettings).
+// Reads path ("-": standard input) as an answer that the host reads (picture::AnswerLines):
+// each comment line reaches the library as an empty line. host, when given, is the host's file
+// that the answer answers: the drawing starts with its settings (picture::TakeSettings).
 // MojiCode tells the answer's encoding as a read of it alone does. Nothing when it cannot be
 // read, as ReadDrawing.
 std::optional<Drawing> ReadAnswer(const std::string& path, std::istream& in,
                                   const DazIvuve::TJGdata* host, std::string& error);
-
-// Whether line is a comment line of an answer.
-bool IsCommentLine(std::u16string_view line);
-
-// Gives to gets the settings of the host's file from: the scales of the layer groups, the text
-// kinds, the paper, the axis angle, the colour table, the names and states of the layer groups
-// and layers. What an answer draws has its true sizes only with them.
-void TakeSettings(const DazIvuve::TJGdata& from, DazIvuve::TJGdata& gets);
 
 // Reads in to its end into bytes; the empty string when done, else the reason.
 std::string ReadAll(std::istream& in, std::string& bytes);

@@ -1,7 +1,7 @@
 // The picture: coordinates are written with y negated, so that the drawing's y axis points up;
 // sizes are in the drawing's own units, a text's height being its paper height times its layer
 // group's scale.
-#include "tools/k316x/Svg.h"
+#include "tools/picture/Svg.h"
 
 #include <algorithm>
 #include <array>
@@ -9,18 +9,28 @@
 #include <cstdio>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "exchange/Extent.h"
-#include "tools/k316x/Text.h"
+#include "helpers/MyFunc.h"
+#include "platform/TextCodec.h"
 
-namespace k316x {
+namespace picture {
 
 namespace {
 
 using namespace DazIvuve;
+
+// x as the exchange file writes it, which is short and exact enough for a picture.
+std::string Number(double x) {
+    return platform::EncodeUtf8(MyFunc::FloatStr(x));
+}
+
+// What a drawing under another is drawn in, whatever its own colours.
+constexpr const char* kGrey = "#b4b4b4";
 
 // The picture's larger side in pixels.
 constexpr double kPictureSize = 1600.0;
@@ -63,7 +73,7 @@ std::string Escaped(std::u16string_view text) {
         }
     }
     std::string out;
-    for (const char c : Utf8(taken)) {
+    for (const char c : platform::EncodeUtf8(taken)) {
         switch (c) {
             case '&':
                 out += "&amp;";
@@ -125,8 +135,9 @@ struct View {
 // (a size or a point beyond the largest Double) is left out and counted.
 class Picture {
   public:
-    Picture(std::ostream& out, const TJGdata& jg, const View& view)
-        : target_(out), jg_(jg), scale_(view.scale) {
+    // grey: every entity in grey, as the drawing under another.
+    Picture(std::ostream& out, const TJGdata& jg, const View& view, bool grey)
+        : target_(out), jg_(jg), scale_(view.scale), grey_(grey) {
         thin_ = view.extent / 1000.0L;
         if (!(thin_ > 0.0L)) {
             thin_ = 1.0L;
@@ -182,10 +193,13 @@ class Picture {
     }
 
     std::string Colour(int32_t col) const {
+        if (grey_) {
+            return kGrey;
+        }
         return Hex(col >= 0 && col <= 116 ? colours_[static_cast<size_t>(col)] : 0);
     }
     std::string SolidColour(const TJwwEntAttr& att, int32_t rgb) const {
-        return att.Col == kSpecialColour ? Hex(rgb) : Colour(att.Col);
+        return att.Col == kSpecialColour && !grey_ ? Hex(rgb) : Colour(att.Col);
     }
 
     // Writes the stroke of a line of the attributes: colour, width, dashes.
@@ -349,6 +363,7 @@ class Picture {
     int64_t skipped_ = 0;
     const TJGdata& jg_;
     long double scale_;
+    bool grey_;
     std::array<int32_t, 117> colours_{};
     long double thin_ = 1.0L;  // the width of the thinnest line, in the drawing's units
 };
@@ -367,6 +382,122 @@ T At(const std::vector<T>& table, size_t i) {
     return i < table.size() ? table[i] : T{};
 }
 
+// The order entries of a drawing by layer (group * 16 + layer), in order, and which layers are
+// shown; entries of layers outside 0..15 are not drawn.
+class Layers {
+  public:
+    Layers(const TJGdata& jg, bool allLayers)
+        : jg_(jg),
+          all_(allLayers),
+          groupsStated_(AnyStated(jg.LGrpStat)),
+          layersStated_(AnyStated(jg.LayStat)) {
+        ForEachEntity(jg, [&](const auto& e, int32_t k) {
+            const TJwwEntAttr* a = &e.att;
+            if (Drawn(*a)) {
+                entries_[static_cast<size_t>(a->LGrp * 16 + a->Lay)].push_back(k);
+            }
+        });
+    }
+
+    bool Shown(size_t i) const {
+        const size_t g = i / 16;
+        return all_ || ((!groupsStated_ || At(jg_.LGrpStat, g) != 0) &&
+                        (!layersStated_ || At(jg_.LayStat, i) != 0));
+    }
+    bool Drawn(const TJwwEntAttr& a) const {
+        return a.LGrp >= 0 && a.LGrp <= 15 && a.Lay >= 0 && a.Lay <= 15;
+    }
+    const std::vector<int32_t>& Entries(size_t i) const { return entries_[i]; }
+
+    // The box of what is drawn of the shown layers.
+    std::optional<TBox> Box() const {
+        return Extent(jg_, [&](const auto& e) {
+            return Drawn(e.att) && Shown(static_cast<size_t>(e.att.LGrp * 16 + e.att.Lay));
+        });
+    }
+
+    HiddenLayers Hidden() const {
+        HiddenLayers hidden;
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            if (!Shown(i) && !entries_[i].empty()) {
+                ++hidden.layers;
+                hidden.entities += static_cast<int64_t>(entries_[i].size());
+            }
+        }
+        return hidden;
+    }
+
+  private:
+    const TJGdata& jg_;
+    bool all_;
+    bool groupsStated_;
+    bool layersStated_;
+    std::array<std::vector<int32_t>, 256> entries_;
+};
+
+// One <g> per layer group and per layer that holds what is shown, each with its name as
+// <title>; prefix begins each id.
+void WriteLayers(std::ostream& out, const TJGdata& jg, const Layers& layers, Picture& picture,
+                 const std::string& prefix) {
+    for (size_t g = 0; g < 16; ++g) {
+        bool any = false;
+        for (size_t l = 0; l < 16; ++l) {
+            any = any || (layers.Shown(g * 16 + l) && !layers.Entries(g * 16 + l).empty());
+        }
+        if (!any) {
+            continue;
+        }
+        out << "<g id=\"" << prefix << "lg" << std::hex << std::uppercase << g << std::dec
+            << "\"><title>" << Escaped(At(jg.LGrpName, g)) << "</title>\n";
+        for (size_t l = 0; l < 16; ++l) {
+            const size_t i = g * 16 + l;
+            if (!layers.Shown(i) || layers.Entries(i).empty()) {
+                continue;
+            }
+            out << "<g id=\"" << prefix << "lg" << std::hex << std::uppercase << g << "-ly" << l
+                << std::dec << "\"><title>" << Escaped(At(jg.LayName, i)) << "</title>\n";
+            for (const int32_t k : layers.Entries(i)) {
+                picture.Entity(k);
+            }
+            out << "</g>\n";
+        }
+        out << "</g>\n";
+    }
+}
+
+// How wide a line of text is, in units of its font size: a sans-serif character is at most
+// about 0.6 of its size wide, a character of the East Asian scripts a whole size.
+long double TextWidth(std::u16string_view text) {
+    long double width = 0;
+    for (const char16_t c : text) {
+        if (c >= 0xDC00 && c <= 0xDFFF) {
+            continue;  // the second half of a pair
+        }
+        width += c >= 0x1100 ? 1.0L : 0.6L;
+    }
+    return width;
+}
+
+// The notes' column to the right of the drawing: its size, then its lines.
+struct Notes {
+    long double size = 0;  // of the font, in the picture's units
+    long double width = 0;
+    long double height = 0;
+
+    Notes(const std::vector<std::u16string>& lines, long double drawingSize) {
+        if (lines.empty()) {
+            return;
+        }
+        size = drawingSize / 60;
+        long double widest = 0;
+        for (const std::u16string& line : lines) {
+            widest = std::max(widest, TextWidth(line));
+        }
+        width = size * (widest + 2);
+        height = size * (1.4L * static_cast<long double>(lines.size()) + 1);
+    }
+};
+
 }  // namespace
 
 std::string HiddenText(const HiddenLayers& hidden) {
@@ -376,36 +507,25 @@ std::string HiddenText(const HiddenLayers& hidden) {
            " not drawn (state 0); k316x svg --all-layers draws them";
 }
 
-HiddenLayers WriteSvg(std::ostream& out, const TJGdata& jg, bool allLayers) {
-    // The order entries of each layer, in order; entries of layers outside 0..15 are not drawn.
-    std::array<std::vector<int32_t>, 256> layers;
-    ForEachEntity(jg, [&](const auto& e, int32_t k) {
-        const TJwwEntAttr* a = &e.att;
-        if (a->LGrp >= 0 && a->LGrp <= 15 && a->Lay >= 0 && a->Lay <= 15) {
-            layers[static_cast<size_t>(a->LGrp * 16 + a->Lay)].push_back(k);
-        }
-    });
-    const bool groupsStated = AnyStated(jg.LGrpStat);
-    const bool layersStated = AnyStated(jg.LayStat);
-    const auto groupShown = [&](size_t g) {
-        return allLayers || !groupsStated || At(jg.LGrpStat, g) != 0;
-    };
-    const auto layerShown = [&](size_t i) {
-        return groupShown(i / 16) && (allLayers || !layersStated || At(jg.LayStat, i) != 0);
-    };
-    const TBox box = Extent(jg, [&](const auto& e) {
-                         const TJwwEntAttr& a = e.att;
-                         return a.LGrp >= 0 && a.LGrp <= 15 && a.Lay >= 0 && a.Lay <= 15 &&
-                                layerShown(static_cast<size_t>(a.LGrp * 16 + a.Lay));
-                     }).value_or(TBox{0, 0, 1, 1});
-    HiddenLayers hidden;
-    for (size_t i = 0; i < layers.size(); ++i) {
-        if (!layerShown(i) && !layers[i].empty()) {
-            ++hidden.layers;
-            hidden.entities += static_cast<int64_t>(layers[i].size());
+HiddenLayers WriteSvg(std::ostream& out, const TJGdata& jg, bool allLayers,
+                      const Overlay& overlay) {
+    const Layers layers(jg, allLayers);
+    std::optional<Layers> under;
+    std::optional<TBox> box = layers.Box();
+    if (overlay.under != nullptr) {
+        under.emplace(*overlay.under, allLayers);
+        if (const std::optional<TBox> more = under->Box()) {
+            box = box ? TBox{std::min(box->x1, more->x1), std::min(box->y1, more->y1),
+                             std::max(box->x2, more->x2), std::max(box->y2, more->y2)}
+                      : more;
         }
     }
-    const View view(box, hidden.layers > 0);
+    const HiddenLayers hidden = layers.Hidden();
+    View view(box.value_or(TBox{0, 0, 1, 1}), hidden.layers > 0);
+    const long double drawingWidth = view.width;
+    const Notes notes(overlay.notes, std::max(view.width, view.height));
+    view.width += notes.width;
+    view.height = std::max(view.height, notes.height + view.noteHeight);
     const long double pixels = kPictureSize / std::max(view.width, view.height);
     const auto v = [](long double v) { return Number(static_cast<double>(v)); };
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -416,31 +536,15 @@ HiddenLayers WriteSvg(std::ostream& out, const TJGdata& jg, bool allLayers) {
         << "<rect x=\"" << v(view.minX) << "\" y=\"" << v(view.minY) << "\" width=\""
         << v(view.width) << "\" height=\"" << v(view.height) << "\" fill=\"#ffffff\"/>\n"
         << "<g fill=\"none\" stroke-linecap=\"round\" font-family=\"sans-serif\">\n";
-    Picture picture(out, jg, view);
-    for (size_t g = 0; g < 16; ++g) {
-        bool any = false;
-        for (size_t l = 0; l < 16; ++l) {
-            any = any || (layerShown(g * 16 + l) && !layers[g * 16 + l].empty());
-        }
-        if (!any) {
-            continue;
-        }
-        out << "<g id=\"lg" << std::hex << std::uppercase << g << std::dec << "\"><title>"
-            << Escaped(At(jg.LGrpName, g)) << "</title>\n";
-        for (size_t l = 0; l < 16; ++l) {
-            const size_t i = g * 16 + l;
-            if (!layerShown(i) || layers[i].empty()) {
-                continue;
-            }
-            out << "<g id=\"lg" << std::hex << std::uppercase << g << "-ly" << l << std::dec
-                << "\"><title>" << Escaped(At(jg.LayName, i)) << "</title>\n";
-            for (const int32_t k : layers[i]) {
-                picture.Entity(k);
-            }
-            out << "</g>\n";
-        }
-        out << "</g>\n";
+    int64_t skipped = 0;
+    if (under) {
+        Picture grey(out, *overlay.under, view, true);
+        WriteLayers(out, *overlay.under, *under, grey, "under-");
+        skipped += grey.skipped();
     }
+    Picture picture(out, jg, view, false);
+    WriteLayers(out, jg, layers, picture, "");
+    skipped += picture.skipped();
     out << "</g>\n";
     if (hidden.layers > 0) {
         // A character of a sans-serif font is at most about 0.6 of its size wide: the line
@@ -448,17 +552,29 @@ HiddenLayers WriteSvg(std::ostream& out, const TJGdata& jg, bool allLayers) {
         const std::string note = HiddenText(hidden);
         const long double size =
             std::min(view.noteHeight * 0.7L,
-                     view.width / (0.6L * static_cast<long double>(note.size() + 1)));
+                     drawingWidth / (0.6L * static_cast<long double>(note.size() + 1)));
         out << "<text x=\"" << v(view.minX + size * 0.5L) << "\" y=\""
             << v(view.minY + view.noteHeight * 0.8L) << "\" font-size=\"" << v(size)
             << "\" font-family=\"sans-serif\" fill=\"#c00000\">" << note << "</text>\n";
     }
-    if (picture.skipped() > 0) {
-        out << "<!-- " << picture.skipped() << (picture.skipped() == 1 ? " entity" : " entities")
+    if (!overlay.notes.empty()) {
+        out << "<g id=\"notes\" font-size=\"" << v(notes.size)
+            << "\" font-family=\"sans-serif\" fill=\"#000000\">\n";
+        const long double x = view.minX + drawingWidth + notes.size;
+        long double y = view.minY + view.noteHeight + notes.size * 1.5L;
+        for (const std::u16string& line : overlay.notes) {
+            out << "<text x=\"" << v(x) << "\" y=\"" << v(y) << "\">" << Escaped(line)
+                << "</text>\n";
+            y += notes.size * 1.4L;
+        }
+        out << "</g>\n";
+    }
+    if (skipped > 0) {
+        out << "<!-- " << skipped << (skipped == 1 ? " entity" : " entities")
             << " left out: a point or size beyond the largest number of the picture -->\n";
     }
     out << "</svg>\n";
     return hidden;
 }
 
-}  // namespace k316x
+}  // namespace picture
