@@ -111,6 +111,44 @@ def closed_output(command, work):
     return faults
 
 
+def files_by_name(command, work, wine):
+    """What k316.readText and SaveTempFile take by the names of this system: on Windows no
+    reserved device name (it could open a serial port or wait), and the host's file in any case
+    of its name; elsewhere no link that leads out of the folder, to a device or a folder, and
+    the host's file only in the case of its name."""
+    with open(os.path.join(work, "JWC_TEMP.TXT"), "wb") as f:
+        f.write(HOST)
+    with open(os.path.join(work, "param.txt"), "wb") as f:
+        f.write(b"p")
+    if wine:
+        refused = ["NUL", "AUX", "COM1", "con.txt", "lpt1"]
+    else:
+        refused = []
+        for name, target in [("zero.txt", "/dev/zero"), ("passwd", "/etc/passwd"),
+                             ("tmp", "/tmp"), ("tty", "/dev/tty")]:
+            if not os.path.lexists(os.path.join(work, name)):
+                os.symlink(target, os.path.join(work, name))
+            refused.append(name)
+    with open(os.path.join(work, "test.js"), "w") as f:
+        f.write("function caught(f) { try { return String(f()).trim(); } catch (e) { return e.name; } }\n"
+                "var out = [caught(function () { return k316.readText('param.txt'); })];\n"
+                "'" + " ".join(refused) + "'.split(' ').forEach(function (n) {\n"
+                "  out.push(caught(function () { return k316.readText(n); })); });\n"
+                "out.push(caught(function () { return jg.SaveTempFile('jwc_temp.txt'); }));\n"
+                "jg.StopDazIvuve(); jg.S_Comment(out.join(' '));")
+    r = subprocess.run(command + ["--file", "JWC_TEMP.TXT", "test.js"], cwd=work,
+                       capture_output=True, timeout=120)
+    with open(os.path.join(work, "JWC_TEMP.TXT"), "rb") as f:
+        got = f.read()
+    said = " ".join(["p"] + ["Error"] * len(refused) + ["true" if wine else "RangeError"])
+    faults = []
+    if r.returncode != 0:
+        faults.append(f"exit {r.returncode}: {r.stderr!r}")
+    if got != comment(said):
+        faults.append(f"host file {got!r}")
+    return faults
+
+
 def main():
     command = sys.argv[2:] + [os.path.abspath(sys.argv[1])]
     wine = len(sys.argv) > 2
@@ -122,7 +160,9 @@ def main():
             for fault in faults:
                 print("     " + fault)
             failed += bool(faults)
-        checks = [("closed standard output", closed_output)]
+        checks = [("closed standard output", closed_output),
+                  ("files by the names of the system",
+                   lambda command, work: files_by_name(command, work, wine))]
         # Wine runs the program as a process of its own, which a signal to wine does not kill.
         if not wine:
             checks.append(("killed while running", killed))
