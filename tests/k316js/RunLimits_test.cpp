@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/k316js/ScriptRun.h"
+#include "tests/support/ChildProcess.h"
 #include "tools/k316js/Runner.h"
 
 namespace {
@@ -229,6 +230,40 @@ TEST(K316jsLimits, AHostFileThatIsNoRegularFileIsNotRead) {
     EXPECT_EQ(r.err, "k316js: " + host + " could not be read; the script sees an empty drawing\n");
     EXPECT_EQ(r.status, 0);
 }
+
+#ifndef _WIN32
+TEST(K316jsLimits, AnAnswerThatTheDiskCannotHoldIsReportedInAShortAnswer) {
+    ScriptRun run(kHost);
+    const std::filesystem::path disk = run.dir().path() / "disk";
+    std::filesystem::create_directory(disk);
+    const auto report = k316test::RunInChild([&]() -> k316test::ChildReport {
+        if (!k316test::MountSmallDisk(disk.string(), 64)) {
+            return {true, "no memory file system can be mounted here"};
+        }
+        const std::filesystem::path host = disk / "JWC_TEMP.TXT";
+        k316test::WriteBytes(host, kHost);
+        k316test::WriteBytes(
+            run.dir().path() / "big.js",
+            "jg.S_Init();\nfor (var i = 0; i < 3000; i++) {\n"
+            "  jg.S_Comment('a line of an answer that the small disk cannot hold');\n}");
+        std::ostringstream out, err;
+        const int status =
+            k316js::Run({"k316js", "--file", host.string(), (run.dir().path() / "big.js").string()},
+                        u"", out, err);
+        const std::string message = "big.js: the answer could not be written to " + host.string();
+        if (status != 1 || err.str() != "k316js: " + message + "\n" ||
+            k316test::ReadBytes(host) != Utf8Answer({"h#" + message})) {
+            return {false, "status " + std::to_string(status) + ", " + err.str() + ", answer " +
+                               k316test::ReadBytes(host).substr(0, 80)};
+        }
+        return {};
+    });
+    if (report.skipped) {
+        GTEST_SKIP() << report.message;
+    }
+    EXPECT_EQ(report.message, "");
+}
+#endif
 
 struct CommandLineCase {
     std::vector<std::string> args;  // after the program's name; test.js is the script

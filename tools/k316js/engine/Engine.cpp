@@ -28,9 +28,6 @@ namespace {
 // How long the getters and toString of the error that ended a script may run while it is read.
 constexpr auto kDescribeTime = std::chrono::seconds(1);
 
-// The lowest address that the engine's recursion may reach on this thread; 0: not checked.
-thread_local std::uintptr_t stackFloor = 0;
-
 void* Allocate(void* udata, duk_size_t size) {
     return size == 0 ? nullptr : AllocateCounted(static_cast<Engine::Heap*>(udata)->budget, size);
 }
@@ -128,7 +125,8 @@ void Engine::CheckStop(duk_context* ctx) {
 }
 
 void Engine::UseStack(std::size_t room) {
-    stackFloor = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) - room;
+    volatile char here = 0;
+    k316jsStackFloor = reinterpret_cast<duk_uintptr_t>(&here) - room;
 }
 
 std::optional<ScriptError> Engine::Run(std::string_view source, std::u16string_view name) try {
@@ -201,7 +199,4 @@ bool k316jsInterrupted(void* udata) {
     return heap.describeBy != k316js::Clock::time_point{} && k316js::Clock::now() > heap.describeBy;
 }
 
-int k316jsStackShort() {
-    return k316js::stackFloor != 0 &&
-           reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < k316js::stackFloor;
-}
+duk_uintptr_t k316jsStackFloor = 0;

@@ -57,7 +57,7 @@ class Engine {
     static void CheckStop(duk_context* ctx);
 
     // Lets the engine's recursion use the calling thread's stack down to room bytes below the
-    // caller's frame; the engine checks it only on the thread that called this.
+    // caller's frame. For the one thread that runs an engine at a time.
     static void UseStack(std::size_t room);
 
     struct Heap;
