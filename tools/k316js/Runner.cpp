@@ -95,6 +95,12 @@ class Watched {
         : session_(session), o_(o), source_(source), name_(name) {}
 
     std::optional<ScriptError> Run(std::ostream& err) {
+        // Made before the script runs, which may change the drawing that they take their
+        // encoding from.
+        escMessage_ = Message(ScriptError{ScriptError::Kind::kEsc, {}}, name_, o_);
+        timeMessage_ = Message(ScriptError{ScriptError::Kind::kTime, {}}, name_, o_);
+        escAnswer_ = CommentAnswer(*session_.jg, escMessage_);
+        timeAnswer_ = CommentAnswer(*session_.jg, timeMessage_);
         const auto deadline = Clock::now() + std::chrono::seconds(o_.seconds);
         platform::StackThread thread(kStackBytes, [this] { Work(); });
         if (!thread.started()) {
@@ -153,13 +159,12 @@ class Watched {
     // run's thread cannot be stopped otherwise. It may hold the host's file open for writing:
     // the lock waits for that.
     [[noreturn]] void EndProcess(std::ostream& err) {
-        const ScriptError::Kind kind =
-            stop_ == Stop::kEsc ? ScriptError::Kind::kEsc : ScriptError::Kind::kTime;
-        const std::u16string message = Message(ScriptError{kind, {}}, name_, o_);
+        const std::string& answer = stop_ == Stop::kEsc ? escAnswer_ : timeAnswer_;
+        const std::u16string& message = stop_ == Stop::kEsc ? escMessage_ : timeMessage_;
         session_.writing.lock();
         err << "k316js: " << MyFunc::ToUtf8(message) << '\n';
         if (!session_.answerSaved) {
-            platform::ReplaceFileBytes(session_.hostFile, CommentAnswer(*session_.jg, message));
+            platform::ReplaceFileBytes(session_.hostFile, answer);
         }
         err.flush();
         std::_Exit(kScriptFailed);
@@ -174,6 +179,8 @@ class Watched {
     std::condition_variable done_changed_;
     bool done_ = false;
     std::optional<ScriptError> error_;
+    std::u16string escMessage_, timeMessage_;
+    std::string escAnswer_, timeAnswer_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -27,7 +28,8 @@ struct Session {
     // A command, S_Init or StopDazIvuve changed the answer since it was last saved.
     bool answerChanged = false;
     // The script saved its answer itself; an error after it leaves that answer to the host.
-    bool answerSaved = false;
+    // Atomic: the thread that watches the run reads it when it ends the process.
+    std::atomic<bool> answerSaved{false};
     // The prototypes of the script's record objects, by record type (kept alive by the
     // engine's stash).
     std::vector<void*> prototypes;
