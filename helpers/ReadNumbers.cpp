@@ -1,5 +1,6 @@
 // Reading the number forms of the exchange file: one scan gives a field's value and its form
-// (ScanInt, ScanFloat); StrInt and StrFloat keep the value.
+// (ScanInt, ScanFloat); StrInt and StrFloat keep the value. ScanFloat reads UTF-16 text and the
+// ASCII bytes of a line that was never decoded through one template, so both read one grammar.
 #include "helpers/MyFunc.h"
 
 #include <algorithm>
@@ -12,13 +13,15 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 namespace MyFunc {
 
 namespace {
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
+template <class Char>
+bool IsDigit(Char c) {
+    return c >= Char('0') && c <= Char('9');
 }
 
 int HexValue(char16_t c) {
@@ -44,12 +47,13 @@ int32_t Negate(uint32_t v) {
 
 // Moves i past the leading blanks (U+0020 only) and an optional sign of a number; true when
 // the sign is "-".
-bool SkipBlanksAndSign(std::u16string_view s, size_t& i) {
-    while (i < s.size() && s[i] == u' ') {
+template <class Char>
+bool SkipBlanksAndSign(std::basic_string_view<Char> s, size_t& i) {
+    while (i < s.size() && s[i] == Char(' ')) {
         ++i;
     }
-    if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
-        return s[i++] == u'-';
+    if (i < s.size() && (s[i] == Char('-') || s[i] == Char('+'))) {
+        return s[i++] == Char('-');
     }
     return false;
 }
@@ -73,6 +77,23 @@ bool FourDigits(const char16_t* p, uint32_t& value) {
     const uint64_t d = units - 0x0030003000300030ull;                     // d0 d1 d2 d3, d0 lowest
     const uint64_t pairs = (d * 10 + (d >> 16)) & 0x0000FFFF0000FFFFull;  // d0d1, d2d3
     value = static_cast<uint32_t>((pairs * 100 + (pairs >> 32)) & 0xFFFF);
+    return true;
+}
+
+// The same for four bytes, in one 32-bit word.
+bool FourDigits(const char* p, uint32_t& value) {
+    if constexpr (std::endian::native != std::endian::little) {
+        return false;
+    }
+    uint32_t bytes;
+    std::memcpy(&bytes, p, sizeof bytes);
+    constexpr uint32_t kHigh = 0xF0F0F0F0u;
+    if (((bytes & kHigh) | (((bytes + 0x06060606u) & kHigh) >> 4)) != 0x33333333u) {
+        return false;
+    }
+    const uint32_t d = bytes - 0x30303030u;                    // d0 d1 d2 d3, d0 lowest
+    const uint32_t pairs = (d * 10 + (d >> 8)) & 0x00FF00FFu;  // d0d1, d2d3
+    value = (pairs * 100 + (pairs >> 16)) & 0xFFFF;
     return true;
 }
 
@@ -156,7 +177,11 @@ int32_t StrInt(std::u16string_view s) {
     return ScanInt(s).value;
 }
 
-TFloatScan ScanFloat(std::u16string_view s) {
+namespace {
+
+// The one grammar of StrFloat, on UTF-16 units or on ASCII bytes alike.
+template <class Char>
+TFloatScan ScanFloatOf(std::basic_string_view<Char> s) {
     constexpr TFloatScan kNotANumber = {0.0, TNumberForm::NotANumber};
     size_t i = 0;
     const bool negative = SkipBlanksAndSign(s, i);
@@ -173,7 +198,7 @@ TFloatScan ScanFloat(std::u16string_view s) {
             i += 4;
         }
         for (; i < s.size(); ++i) {
-            const unsigned d = static_cast<unsigned>(s[i]) - u'0';
+            const unsigned d = static_cast<unsigned>(s[i]) - unsigned{'0'};
             if (d > 9) {
                 break;
             }
@@ -183,7 +208,7 @@ TFloatScan ScanFloat(std::u16string_view s) {
     };
     size_t mantissaDigits = digits();
     int scale = 0;  // the value is mantissa * 10^scale
-    if (i < s.size() && s[i] == u'.') {
+    if (i < s.size() && s[i] == Char('.')) {
         ++i;
         const size_t fraction = digits();
         mantissaDigits += fraction;
@@ -192,17 +217,17 @@ TFloatScan ScanFloat(std::u16string_view s) {
     if (mantissaDigits == 0) {
         return kNotANumber;
     }
-    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+    if (i < s.size() && (s[i] == Char('e') || s[i] == Char('E'))) {
         ++i;
         bool negativeExponent = false;
-        if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
-            negativeExponent = s[i] == u'-';
+        if (i < s.size() && (s[i] == Char('-') || s[i] == Char('+'))) {
+            negativeExponent = s[i] == Char('-');
             ++i;
         }
         const size_t expStart = i;
         int exponent = 0;
         while (i < s.size() && IsDigit(s[i])) {
-            exponent = std::min(exponent * 10 + (s[i] - u'0'), 100000);
+            exponent = std::min(exponent * 10 + (s[i] - Char('0')), 100000);
             ++i;
         }
         if (i == expStart) {
@@ -229,18 +254,24 @@ TFloatScan ScanFloat(std::u16string_view s) {
         return {negative ? -value : value, TNumberForm::Number};
     }
 
-    // The form is pure ASCII now; convert a narrow copy, on the stack for ordinary numbers.
-    const std::u16string_view number = s.substr(start);
+    // The form is pure ASCII now; convert it, or a narrow copy of it, on the stack for ordinary
+    // numbers.
+    const std::basic_string_view<Char> number = s.substr(start);
     std::array<char, 64> small{};
     std::string large;
-    char* text = small.data();
-    if (number.size() > small.size()) {
-        large.resize(number.size());
-        text = large.data();
+    std::string_view narrow;
+    if constexpr (std::is_same_v<Char, char>) {
+        narrow = number;
+    } else {
+        char* text = small.data();
+        if (number.size() > small.size()) {
+            large.resize(number.size());
+            text = large.data();
+        }
+        std::transform(number.begin(), number.end(), text,
+                       [](char16_t c) { return static_cast<char>(c); });
+        narrow = std::string_view(text, number.size());
     }
-    std::transform(number.begin(), number.end(), text,
-                   [](char16_t c) { return static_cast<char>(c); });
-    const std::string_view narrow(text, number.size());
     double value = 0.0;
     const auto res = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
     if (res.ptr != narrow.data() + narrow.size()) {
@@ -257,6 +288,16 @@ TFloatScan ScanFloat(std::u16string_view s) {
         return kNotANumber;
     }
     return {negative ? -value : value, TNumberForm::Number};
+}
+
+}  // namespace
+
+TFloatScan ScanFloat(std::u16string_view s) {
+    return ScanFloatOf(s);
+}
+
+TFloatScan ScanFloat(std::string_view s) {
+    return ScanFloatOf(s);
 }
 
 double StrFloat(std::u16string_view s) {

@@ -88,6 +88,23 @@ TextEncoding ReadTextLinesInMemory(std::string_view bytes,
                                    const std::function<void(const ReadProgress&)>& onProgress,
                                    const std::function<void()>& onInvalid);
 
+// Takes a line as its bytes, undecoded; false when the line is to be decoded instead.
+using BytesLine = std::function<bool(std::string_view line)>;
+
+// As the two above; besides, when the encoding's bytes 0x00..0x7F stand for the ASCII
+// characters (UTF-8, and an ANSI code page that keeps them), every line is first offered as its
+// bytes, without its break, to onBytes: a line that it takes is neither decoded nor handed to
+// onLine (and, being undecoded, is never heard of by onInvalid). UTF-16 lines are never offered.
+std::optional<TextEncoding> ReadTextLines(
+    const std::u16string& path, const std::function<void(std::u16string_view)>& onLine,
+    const std::function<void(const ReadProgress&)>& onProgress,
+    const std::function<void()>& onInvalid, const BytesLine& onBytes);
+TextEncoding ReadTextLinesInMemory(std::string_view bytes,
+                                   const std::function<void(std::u16string_view)>& onLine,
+                                   const std::function<void(const ReadProgress&)>& onProgress,
+                                   const std::function<void()>& onInvalid,
+                                   const BytesLine& onBytes);
+
 // The whole file as lines, as ReadTextLines splits them; nothing when it cannot be read.
 std::optional<std::vector<std::u16string>> LoadTextLines(const std::u16string& path);
 

@@ -124,11 +124,15 @@ class LineBreaker {
 // that holds U+FFFD for invalid bytes just before the line.
 class LineDecoder {
   public:
+    // offer, when not null, is offered every line first and decodes nothing that it takes.
     LineDecoder(TextEncoding encoding, const std::function<void(std::u16string_view)>& onLine,
-                const std::function<void()>& onInvalid)
-        : encoding_(encoding), onLine_(onLine), onInvalid_(onInvalid) {}
+                const std::function<void()>& onInvalid, const BytesLine* offer)
+        : encoding_(encoding), onLine_(onLine), onInvalid_(onInvalid), offer_(offer) {}
 
     void operator()(std::string_view line) {
+        if (offer_ != nullptr && (*offer_)(line)) {
+            return;
+        }
         // Room for every unit and a final U+FFFD; the buffer only ever grows, so that a line
         // costs no allocation and no clearing.
         if (text_.size() < line.size() + 1) {
@@ -159,6 +163,7 @@ class LineDecoder {
     const internal::AnsiCodePage* codePage_ = nullptr;
     const std::function<void(std::u16string_view)>& onLine_;
     const std::function<void()>& onInvalid_;
+    const BytesLine* offer_;
     std::u16string text_;  // the decoded line
 };
 
@@ -196,10 +201,19 @@ struct ChunkSource {
     std::function<bool(std::string_view& chunk)> next;
 };
 
+// True when the encoding's bytes 0x00..0x7F are the ASCII characters, so that a line of them
+// reads the same undecoded.
+bool AsciiIsOwnBytes(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 ||
+           (encoding == TextEncoding::Ansi && (internal::SystemAnsiCodePage().isUtf8 ||
+                                               internal::SystemAnsiCodePage().AsciiIsIdentity()));
+}
+
 std::optional<TextEncoding> ReadChunks(const ChunkSource& source,
                                        const std::function<void(std::u16string_view)>& onLine,
                                        const std::function<void(const ReadProgress&)>& onProgress,
-                                       const std::function<void()>& onInvalid) {
+                                       const std::function<void()>& onInvalid,
+                                       const BytesLine& onBytes) {
     ReadProgress progress{0, source.size};
     std::string_view chunk;
     if (!source.next(chunk)) {
@@ -224,7 +238,8 @@ std::optional<TextEncoding> ReadChunks(const ChunkSource& source,
         return !failed;
     };
     if (BreaksAreBytes(encoding)) {
-        LineDecoder decoder(encoding, onLine, onInvalid);
+        LineDecoder decoder(encoding, onLine, onInvalid,
+                            onBytes && AsciiIsOwnBytes(encoding) ? &onBytes : nullptr);
         LineBreaker<char, LineDecoder> breaker(decoder);
         do {
             breaker.Feed(chunk);
@@ -276,6 +291,13 @@ std::optional<TextEncoding> ReadTextLines(
     const std::u16string& path, const std::function<void(std::u16string_view)>& onLine,
     const std::function<void(const ReadProgress&)>& onProgress,
     const std::function<void()>& onInvalid) {
+    return ReadTextLines(path, onLine, onProgress, onInvalid, BytesLine());
+}
+
+std::optional<TextEncoding> ReadTextLines(
+    const std::u16string& path, const std::function<void(std::u16string_view)>& onLine,
+    const std::function<void(const ReadProgress&)>& onProgress,
+    const std::function<void()>& onInvalid, const BytesLine& onBytes) {
     internal::ReadingFile file(path);
     if (!file.ok()) {
         return std::nullopt;
@@ -286,7 +308,7 @@ std::optional<TextEncoding> ReadTextLines(
                                  chunk = std::string_view(buffer.get(), n.value_or(0));
                                  return n.has_value();
                              }};
-    return ReadChunks(source, onLine, onProgress, onInvalid);
+    return ReadChunks(source, onLine, onProgress, onInvalid, onBytes);
 }
 
 TextEncoding ReadTextLinesInMemory(std::string_view bytes,
@@ -299,6 +321,14 @@ TextEncoding ReadTextLinesInMemory(std::string_view bytes,
                                    const std::function<void(std::u16string_view)>& onLine,
                                    const std::function<void(const ReadProgress&)>& onProgress,
                                    const std::function<void()>& onInvalid) {
+    return ReadTextLinesInMemory(bytes, onLine, onProgress, onInvalid, BytesLine());
+}
+
+TextEncoding ReadTextLinesInMemory(std::string_view bytes,
+                                   const std::function<void(std::u16string_view)>& onLine,
+                                   const std::function<void(const ReadProgress&)>& onProgress,
+                                   const std::function<void()>& onInvalid,
+                                   const BytesLine& onBytes) {
     std::size_t at = 0;
     const ChunkSource source{bytes.size(), [&](std::string_view& chunk) {
                                  chunk = bytes.substr(at, kChunkSize);
@@ -306,7 +336,7 @@ TextEncoding ReadTextLinesInMemory(std::string_view bytes,
                                  return true;
                              }};
     // Memory never fails to be read.
-    return *ReadChunks(source, onLine, onProgress, onInvalid);
+    return *ReadChunks(source, onLine, onProgress, onInvalid, onBytes);
 }
 
 std::optional<std::vector<std::u16string>> LoadTextLines(const std::u16string& path) {

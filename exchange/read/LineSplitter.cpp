@@ -1,7 +1,9 @@
 // Fields of one line of the exchange file.
 #include "exchange/read/LineSplitter.h"
 
+#include <algorithm>
 #include <bit>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -43,12 +45,52 @@ void CopyOrdinaryRun(std::u16string_view line, size_t& pos, char16_t* out, size_
 #endif
 }
 
-// The common line: no double quote, no "=" and no control character but the tab. Its fields
-// are the runs between blanks and tabs, as views into the line itself.
+// The special units of a plain line in a block of units, as masks with one bit per byte of the
+// block: stop (a double quote, "=", a control character but the tab, and among bytes one of
+// 0x80 or more, which only a decoder reads) and separator (a blank or a tab).
+struct PlainMasks {
+    unsigned stop;
+    unsigned separators;
+};
+
+#if defined(__SSE2__)
+// Eight UTF-16 units: two bits per unit.
+PlainMasks PlainBlock(const char16_t* p) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i tab = _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\t'));
+    const __m128i control =
+        _mm_cmpeq_epi16(_mm_subs_epu16(units, _mm_set1_epi16(0x1F)), _mm_setzero_si128());
+    const __m128i stop = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'"')),
+                                      _mm_cmpeq_epi16(units, _mm_set1_epi16(u'=')));
+    return {static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_andnot_si128(tab, control), stop))),
+            static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_or_si128(tab, _mm_cmpeq_epi16(units, _mm_set1_epi16(u' ')))))};
+}
+
+// Sixteen bytes: one bit per byte.
+PlainMasks PlainBlock(const char* p) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i tab = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t'));
+    const __m128i control =
+        _mm_cmpeq_epi8(_mm_subs_epu8(bytes, _mm_set1_epi8(0x1F)), _mm_setzero_si128());
+    const __m128i stop = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('=')));
+    return {static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_andnot_si128(tab, control), stop)) |
+                _mm_movemask_epi8(bytes)),
+            static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(tab, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')))))};
+}
+#endif
+
+// The common line: no double quote, no "=" and no control character but the tab, and of bytes
+// ASCII only. Its fields are the runs between blanks and tabs, as views into the line itself.
 // Returns the field count (0 for a line of blanks and tabs only), or -1 when the line is not
 // plain; fields then holds no field.
-int32_t SplitPlain(std::u16string_view line, LineFields& fields) {
-    const char16_t* const in = line.data();
+template <class Char>
+int32_t SplitPlain(std::basic_string_view<Char> line, BasicLineFields<Char>& fields) {
+    const Char* const in = line.data();
     int32_t i = 0;
     size_t start = 0;  // where field i begins
     // A separator at p ends field i when the field is not empty; true at the 400th field, after
@@ -71,34 +113,51 @@ int32_t SplitPlain(std::u16string_view line, LineFields& fields) {
     };
     size_t pos = 0;
 #if defined(__SSE2__)
-    // Eight units at a time; the separators of a block are then taken one by one from a mask
-    // with two bits per unit.
-    for (; line.size() - pos >= 8; pos += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + pos));
-        const __m128i tab = _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\t'));
-        const __m128i control =
-            _mm_cmpeq_epi16(_mm_subs_epu16(units, _mm_set1_epi16(0x1F)), _mm_setzero_si128());
-        const __m128i stop = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'"')),
-                                          _mm_cmpeq_epi16(units, _mm_set1_epi16(u'=')));
-        if (_mm_movemask_epi8(_mm_or_si128(_mm_andnot_si128(tab, control), stop)) != 0) {
-            return notPlain();
+    // A block of 16 bytes at a time; the separators of a block are then taken one by one from
+    // its mask.
+    constexpr size_t kBlock = 16 / sizeof(Char);
+    // The units from pos on of the block at at; false when the line is not plain.
+    const auto block = [&](size_t at) {
+        const auto taken = static_cast<unsigned>((pos - at) * sizeof(Char));
+        const PlainMasks masks = PlainBlock(in + at);
+        if ((masks.stop >> taken) != 0) {
+            return false;
         }
-        auto separators = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(tab, _mm_cmpeq_epi16(units, _mm_set1_epi16(u' ')))));
-        for (; separators != 0; separators &= separators - 1, separators &= separators - 1) {
-            if (separator(pos + static_cast<size_t>(std::countr_zero(separators) / 2))) {
-                return kMaxFields;
+        for (unsigned separators = masks.separators >> taken; separators != 0;
+             separators &= separators - 1) {
+            if (separator(pos + static_cast<size_t>(std::countr_zero(separators)) / sizeof(Char))) {
+                return true;
+            }
+            if constexpr (sizeof(Char) == 2) {
+                separators &= separators - 1;  // the unit's second bit
             }
         }
+        return true;
+    };
+    for (; line.size() - pos >= kBlock && i < kMaxFields; pos += kBlock) {
+        if (!block(pos)) {
+            return notPlain();
+        }
+    }
+    // The rest of a line of a block or more is the end of one last block, which overlaps the
+    // units already taken: short lines then leave no unit to the loop below.
+    if (pos < line.size() && line.size() >= kBlock && i < kMaxFields) {
+        if (!block(line.size() - kBlock)) {
+            return notPlain();
+        }
+        pos = line.size();
+    }
+    if (i == kMaxFields) {
+        return kMaxFields;
     }
 #endif
     for (; pos < line.size(); ++pos) {
-        const char16_t c = line[pos];
-        if (c == u' ' || c == u'\t') {
+        const auto c = static_cast<std::make_unsigned_t<Char>>(line[pos]);
+        if (c == ' ' || c == '\t') {
             if (separator(pos)) {
                 return kMaxFields;
             }
-        } else if (c < u' ' || c == u'"' || c == u'=') {
+        } else if (c < ' ' || c == '"' || c == '=' || (sizeof(Char) == 1 && c >= 0x80)) {
             return notPlain();
         }
     }
@@ -132,7 +191,7 @@ bool LineSplitter::Split(std::u16string_view line) {
     if (line.empty()) {
         return false;
     }
-    if (const int32_t plain = SplitPlain(line, fields_); plain >= 0) {
+    if (const int32_t plain = SplitPlain<char16_t>(line, fields_); plain >= 0) {
         fields_.count = plain;
         if (plain == kMaxFields) {
             const std::u16string_view last = fields_[kMaxFields - 1];
@@ -204,6 +263,23 @@ bool LineSplitter::Split(std::u16string_view line) {
     }
     fields_.field[static_cast<size_t>(i)] = {out + start, len - start};
     fields_.count = i + 1;
+    return true;
+}
+
+bool LineSplitter::SplitAscii(std::string_view line) {
+    for (int32_t k = 0; k < ascii_.count; ++k) {
+        ascii_.field[static_cast<size_t>(k)] = {};
+    }
+    ascii_.count = 0;
+    const int32_t plain = SplitPlain<char>(line, ascii_);
+    if (plain < 0 || plain == kMaxFields) {
+        // Fields beyond the 400th are told of by Split, which reads the line again.
+        for (int32_t k = 0; k < std::max(plain, 0); ++k) {
+            ascii_.field[static_cast<size_t>(k)] = {};
+        }
+        return false;
+    }
+    ascii_.count = plain;
     return true;
 }
 

@@ -105,8 +105,8 @@ void RecordReader::ReadBlock(TJGdata& jg, const LineFields& f, Sink& sink) {
 
 // The coordinate line: any line of exactly four fields that no other record took, field 0
 // included, so a keyword that its own record rejected reads as the coordinate 0.
-template <class Sink>
-void RecordReader::ReadCoordinateLine(TJGdata& jg, const LineFields& f, Sink& sink) {
+template <class Sink, class Fields>
+void RecordReader::ReadCoordinateLine(TJGdata& jg, const Fields& f, Sink& sink) {
     const MyFunc::TFloatScan first = MyFunc::ScanFloat(f[0]);
     sink.FirstCoordinate(first.form, f[0]);
     if (jg.w_DimFl) {
@@ -139,5 +139,7 @@ K316_RECORD_FOR_BOTH_SINKS(ReadPoint);
 K316_RECORD_FOR_BOTH_SINKS(ReadMark);
 K316_RECORD_FOR_BOTH_SINKS(ReadBlock);
 K316_RECORD_FOR_BOTH_SINKS(ReadCoordinateLine);
+template void RecordReader::ReadCoordinateLine(TJGdata&, const AsciiFields&, Silent&);
+template void RecordReader::ReadCoordinateLine(TJGdata&, const AsciiFields&, ReadReport&);
 
 }  // namespace DazIvuve

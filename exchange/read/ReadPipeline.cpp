@@ -175,7 +175,7 @@ void ReadAndSplit(const LineSource& source, int64_t linesBefore, BatchQueue& que
                 queue.Hand(batch);
                 batch = queue.TakeFree();
             },
-            [&] { facts.invalid = true; });
+            [&] { facts.invalid = true; }, platform::BytesLine());
         // The last line of a file that does not end with a line break comes after the last
         // progress.
         queue.Hand(batch);
@@ -188,11 +188,27 @@ void ReadAndSplit(const LineSource& source, int64_t linesBefore, BatchQueue& que
 }
 
 std::optional<platform::TextEncoding> ReadFieldsOnOneThread(
-    const LineSource& source, const ApplyFields& apply,
+    const LineSource& source, const ApplyFields& apply, const ApplyAsciiFields& applyAscii,
     const std::function<void(const platform::ReadProgress&)>& onProgress, int64_t linesBefore) {
     LineSplitter splitter;
     LineFacts facts;
     facts.number = linesBefore;
+    platform::BytesLine onBytes;
+    if (applyAscii) {
+        onBytes = [&](std::string_view bytes) {
+            if (!splitter.SplitAscii(bytes)) {
+                return false;
+            }
+            const AsciiFields& f = splitter.asciiFields();
+            // A plain line is never cut and holds no invalid bytes.
+            const LineFacts line{facts.number + 1, false, false};
+            if (f.count > 0 && !applyAscii(f, line)) {
+                return false;
+            }
+            facts.number = line.number;
+            return true;
+        };
+    }
     return source(
         [&](std::u16string_view line) {
             ++facts.number;
@@ -202,7 +218,7 @@ std::optional<platform::TextEncoding> ReadFieldsOnOneThread(
             }
             facts.invalid = false;
         },
-        onProgress, [&] { facts.invalid = true; });
+        onProgress, [&] { facts.invalid = true; }, onBytes);
 }
 
 }  // namespace
@@ -210,31 +226,39 @@ std::optional<platform::TextEncoding> ReadFieldsOnOneThread(
 LineSource FileLines(const std::u16string& path) {
     return [&path](const std::function<void(std::u16string_view)>& onLine,
                    const std::function<void(const platform::ReadProgress&)>& onProgress,
-                   const std::function<void()>& onInvalid) {
-        return platform::ReadTextLines(path, onLine, onProgress, onInvalid);
+                   const std::function<void()>& onInvalid, const platform::BytesLine& onBytes) {
+        return platform::ReadTextLines(path, onLine, onProgress, onInvalid, onBytes);
     };
 }
 
 LineSource MemoryLines(std::string_view bytes) {
     return [bytes](const std::function<void(std::u16string_view)>& onLine,
                    const std::function<void(const platform::ReadProgress&)>& onProgress,
-                   const std::function<void()>& onInvalid) {
-        return std::optional(platform::ReadTextLinesInMemory(bytes, onLine, onProgress, onInvalid));
+                   const std::function<void()>& onInvalid, const platform::BytesLine& onBytes) {
+        return std::optional(
+            platform::ReadTextLinesInMemory(bytes, onLine, onProgress, onInvalid, onBytes));
     };
 }
 
 std::optional<platform::TextEncoding> ReadFields(
     const LineSource& source, TReadThreads threads, const ApplyFields& apply,
     const std::function<void(const platform::ReadProgress&)>& onProgress, int64_t linesBefore) {
+    return ReadFields(source, threads, apply, ApplyAsciiFields(), onProgress, linesBefore);
+}
+
+std::optional<platform::TextEncoding> ReadFields(
+    const LineSource& source, TReadThreads threads, const ApplyFields& apply,
+    const ApplyAsciiFields& applyAscii,
+    const std::function<void(const platform::ReadProgress&)>& onProgress, int64_t linesBefore) {
     if (threads == TReadThreads::One) {
-        return ReadFieldsOnOneThread(source, apply, onProgress, linesBefore);
+        return ReadFieldsOnOneThread(source, apply, applyAscii, onProgress, linesBefore);
     }
     BatchQueue queue;
     std::thread helper;
     try {
         helper = std::thread(ReadAndSplit, std::cref(source), linesBefore, std::ref(queue));
     } catch (const std::system_error&) {
-        return ReadFieldsOnOneThread(source, apply, onProgress, linesBefore);
+        return ReadFieldsOnOneThread(source, apply, applyAscii, onProgress, linesBefore);
     }
     // However this function ends, the helper is told to stop and waited for.
     struct Join {

@@ -17,14 +17,15 @@
 
 namespace DazIvuve {
 
-// A text to read as lines: hands every line to onLine, how far the read has come to onProgress
-// and a line's invalid bytes to onInvalid, as platform::ReadTextLines does, and returns the
-// encoding, or nothing when the text cannot be read. It may be called on another thread than
-// the one that made it.
+// A text to read as lines: offers every line as its bytes to onBytes (when it is not empty),
+// hands every other line to onLine, how far the read has come to onProgress and a line's
+// invalid bytes to onInvalid, as platform::ReadTextLines does, and returns the encoding, or
+// nothing when the text cannot be read. It may be called on another thread than the one that
+// made it.
 using LineSource = std::function<std::optional<platform::TextEncoding>(
     const std::function<void(std::u16string_view)>& onLine,
     const std::function<void(const platform::ReadProgress&)>& onProgress,
-    const std::function<void()>& onInvalid)>;
+    const std::function<void()>& onInvalid, const platform::BytesLine& onBytes)>;
 
 // The lines of the file at path; path must outlive the read.
 LineSource FileLines(const std::u16string& path);
@@ -40,6 +41,10 @@ struct LineFacts {
 };
 
 using ApplyFields = std::function<void(const LineFields&, const LineFacts&)>;
+// Applies the fields of a line of plain ASCII that its record reads in bytes and returns true;
+// returns false, having changed nothing, for a line that is to be decoded and applied by
+// ApplyFields instead.
+using ApplyAsciiFields = std::function<bool(const AsciiFields&, const LineFacts&)>;
 
 // Reads the lines of source and hands the fields of every line that LineSplitter::Split does
 // not ignore to apply, with where the line came from, in the text's order, on the calling
@@ -51,6 +56,14 @@ using ApplyFields = std::function<void(const LineFields&, const LineFacts&)>;
 // could read in their time reaches.
 std::optional<platform::TextEncoding> ReadFields(
     const LineSource& source, TReadThreads threads, const ApplyFields& apply,
+    const std::function<void(const platform::ReadProgress&)>& onProgress, int64_t linesBefore = 0);
+// As above; besides, on one thread, every line of plain ASCII (LineSplitter::SplitAscii) of an
+// encoding whose ASCII bytes stand for themselves is split in its bytes and offered to
+// applyAscii first, so that most lines of a drawing are never decoded. The records applied and
+// their order are the same.
+std::optional<platform::TextEncoding> ReadFields(
+    const LineSource& source, TReadThreads threads, const ApplyFields& apply,
+    const ApplyAsciiFields& applyAscii,
     const std::function<void(const platform::ReadProgress&)>& onProgress, int64_t linesBefore = 0);
 
 }  // namespace DazIvuve

@@ -79,6 +79,24 @@ void ReadReport::Line(const LineFields& f, const LineFacts& facts) {
     }
 }
 
+bool ReadReport::LineAscii(const AsciiFields& f, const LineFacts& facts) {
+    if (!OnlyCoordinateLine(f)) {
+        return false;
+    }
+    // A keyword line that its record refused never begins so: its keyword is no finding's.
+    fields_ = nullptr;
+    line_ = facts.number;
+    asLine_ = false;
+    SetKeyword({});
+    RecordReader::ReadCoordinateLine(jg_, f, *this);
+    return true;
+}
+
+std::u16string_view ReadReport::Widened(std::string_view ascii) {
+    widened_.assign(ascii.begin(), ascii.end());
+    return widened_;
+}
+
 void ReadReport::End() {
     fields_ = nullptr;
     if (jg_.w_CrvFl && polylineLine_ > 0) {

@@ -23,6 +23,9 @@ class ReadReport {
 
     // Applies the fields of one line through its record and reports its findings.
     void Line(const LineFields& f, const LineFacts& facts);
+    // The same for a line of plain ASCII that its record reads in bytes (RecordReader::
+    // DispatchAscii); false, having changed and told nothing, for any other line.
+    bool LineAscii(const AsciiFields& f, const LineFacts& facts);
     // After the last line: a polyline or a dimension that is still open.
     void End();
 
@@ -32,9 +35,19 @@ class ReadReport {
             NotANumber(field, form, text);
         }
     }
+    void Number(int32_t field, MyFunc::TNumberForm form, std::string_view ascii) {
+        if (form != MyFunc::TNumberForm::Number) {
+            NotANumber(field, form, Widened(ascii));
+        }
+    }
     // Field 0 of a coordinate line, where a keyword stands when its own record refused the
     // line.
     void FirstCoordinate(MyFunc::TNumberForm form, std::u16string_view text);
+    void FirstCoordinate(MyFunc::TNumberForm form, std::string_view ascii) {
+        if (form != MyFunc::TNumberForm::Number) {
+            FirstCoordinate(form, Widened(ascii));
+        }
+    }
     void Report(TReadReason reason, int32_t field, std::string_view detail = {});
     // A finding about the value found, told in the detail as "value" why.
     void Found(TReadReason reason, int32_t field, std::u16string_view value, std::string_view why);
@@ -65,6 +78,8 @@ class ReadReport {
     void Tell(TReadReason reason, int32_t field, std::u16string_view value, bool valueCut);
     // The fields of the line and the counts that the rows of its keyword take.
     std::string FieldCounts() const;
+    // ASCII text as the UTF-16 text it stands for, valid until the next call.
+    std::u16string_view Widened(std::string_view ascii);
 
     TJGdata& jg_;
     TReadObserver& observer_;
@@ -77,6 +92,7 @@ class ReadReport {
     int64_t dimensionLine_ = 0;  // the line of the last "msg"
     std::string detail_;         // the detail of the finding being told
     std::u16string value_;       // a value made of several fields
+    std::u16string widened_;     // a field of a line read in bytes
 };
 
 }  // namespace DazIvuve

@@ -21,7 +21,9 @@ class ReadReport;
 // compile to nothing, and ReadReport (ReadReport.h), which tells the observer.
 struct Silent {
     void Number(int32_t, MyFunc::TNumberForm, std::u16string_view) {}
+    void Number(int32_t, MyFunc::TNumberForm, std::string_view) {}
     void FirstCoordinate(MyFunc::TNumberForm, std::u16string_view) {}
+    void FirstCoordinate(MyFunc::TNumberForm, std::string_view) {}
     void Report(TReadReason, int32_t, std::string_view = {}) {}
     void Found(TReadReason, int32_t, std::u16string_view, std::string_view) {}
     void WordsDropped(int32_t) {}
@@ -39,6 +41,9 @@ struct RecordReader {
     // Applies the fields as the first record of the recognition table that takes them; a
     // line that no record takes changes nothing.
     static void Dispatch(TJGdata& jg, const LineFields& f);
+    // Applies the fields of a line of plain ASCII when its record reads them in bytes (the
+    // coordinate line) and returns true; false, having changed nothing, for any other line.
+    static bool DispatchAscii(TJGdata& jg, const AsciiFields& f);
 
     // ReadHeader.cpp: the drawing header.
     template <class Sink>
@@ -143,9 +148,10 @@ struct RecordReader {
     template <class K, class Sink>
     static void ReadRoundSolid(TJGdata& jg, const LineFields& f, Sink& sink);
 
-    // ReadEntities.cpp: any line of exactly four fields that no other record took.
-    template <class Sink>
-    static void ReadCoordinateLine(TJGdata& jg, const LineFields& f, Sink& sink);
+    // ReadEntities.cpp: any line of exactly four fields that no other record took, decoded or
+    // in ASCII bytes.
+    template <class Sink, class Fields = LineFields>
+    static void ReadCoordinateLine(TJGdata& jg, const Fields& f, Sink& sink);
 
   private:
     // A dimension: the "cs" text while one is pending.
@@ -181,8 +187,8 @@ inline constexpr std::array<std::u16string_view, 10> kTextKeywords = {
 inline constexpr int32_t kDimensionTextNo = 2;
 
 // The number and the Integer of field k of a line (0 when it is no number), told to the sink.
-template <class Sink>
-double Num(const LineFields& f, int32_t k, Sink& sink) {
+template <class Sink, class Fields>
+double Num(const Fields& f, int32_t k, Sink& sink) {
     const MyFunc::TFloatScan n = MyFunc::ScanFloat(f[k]);
     sink.Number(k, n.form, f[k]);
     return n.value;

@@ -169,6 +169,15 @@ const RecordRow* FindRecord(const LineFields& f) {
     return nullptr;
 }
 
+bool OnlyCoordinateLine(const AsciiFields& f) {
+    constexpr uint64_t kCoordinateRow = uint64_t{1} << (std::size(kRecords) - 1);
+    static_assert(kRecords[std::size(kRecords) - 1].test == KeywordTest::None &&
+                  kRecords[std::size(kRecords) - 1].n == 4);
+    // A plain line holds ASCII only, and field 0 is never empty.
+    return f.count == 4 &&
+           kRowsByFirstUnit.ascii[static_cast<unsigned char>(f[0].front())] == kCoordinateRow;
+}
+
 std::u16string_view HostOnlyKeyword(std::u16string_view keyword) {
     for (uint64_t rows = kRowsByFirstUnit.For(keyword); rows != 0; rows &= rows - 1) {
         const RecordRow& row = kRecords[std::countr_zero(rows)];
@@ -232,6 +241,15 @@ void RecordReader::Dispatch(TJGdata& jg, const LineFields& f) {
         Silent silent;
         row->read(jg, f, silent);
     }
+}
+
+bool RecordReader::DispatchAscii(TJGdata& jg, const AsciiFields& f) {
+    if (!OnlyCoordinateLine(f)) {
+        return false;
+    }
+    Silent silent;
+    ReadCoordinateLine(jg, f, silent);
+    return true;
 }
 
 }  // namespace DazIvuve

@@ -50,6 +50,11 @@ std::span<const RecordRow> RecordRows();
 // The first row of the table that takes the fields, or null when none does.
 const RecordRow* FindRecord(const LineFields& f);
 
+// True when the fields make a line that only the coordinate line's row takes whatever the rest
+// of field 0: four fields, and no keyword begins with field 0's first character (a digit, a
+// sign, a point). The report then has nothing to say of its keyword.
+bool OnlyCoordinateLine(const AsciiFields& f);
+
 // The keyword (without a glued value) of the first row that only the host's file holds and whose
 // keyword test holds for keyword, whatever the field count; empty when there is none.
 std::u16string_view HostOnlyKeyword(std::u16string_view keyword);

@@ -53,6 +53,9 @@ bool ReadExchange(TJGdata& jg, const LineSource& source, TReadThreads threads,
         encoding = ReadFields(
             source, threads,
             [&jg](const LineFields& f, const LineFacts&) { RecordReader::Dispatch(jg, f); },
+            [&jg](const AsciiFields& f, const LineFacts&) {
+                return RecordReader::DispatchAscii(jg, f);
+            },
             [&jg, observer](const platform::ReadProgress& progress) {
                 ReserveForRest(jg, progress);
                 if (observer != nullptr) {
@@ -64,6 +67,9 @@ bool ReadExchange(TJGdata& jg, const LineSource& source, TReadThreads threads,
         encoding = ReadFields(
             source, threads,
             [&report](const LineFields& f, const LineFacts& facts) { report.Line(f, facts); },
+            [&report](const AsciiFields& f, const LineFacts& facts) {
+                return report.LineAscii(f, facts);
+            },
             [&jg, observer](const platform::ReadProgress& progress) {
                 ReserveForRest(jg, progress);
                 observer->OnProgress(progress.bytesRead, progress.fileBytes);

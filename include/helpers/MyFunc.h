@@ -34,6 +34,9 @@ struct TFloatScan {
 };
 TIntScan ScanInt(std::u16string_view s);
 TFloatScan ScanFloat(std::u16string_view s);
+// As ScanFloat of the text, for text held as bytes: the grammar is ASCII, so a byte of 0x80 or
+// more makes the text no number, and ASCII bytes read as the characters they stand for.
+TFloatScan ScanFloat(std::string_view s);
 
 // The Integer that s spells, or 0. Accepted: leading blanks (U+0020 only), an optional sign,
 // then decimal digits (within -2147483648..2147483647) or a hexadecimal number introduced by

@@ -159,6 +159,51 @@ TEST(LineSplitter, SplitsLinesOfEveryShapeByTheRules) {
     }
 }
 
+// A line of bytes is split in its bytes exactly when it is plain ASCII, into the fields that
+// the decoded line has; every other line is left to Split.
+TEST(LineSplitter, SplitsPlainAsciiInItsBytesAsTheDecodedLine) {
+    static constexpr char kBytes[] = {'a',    '1', '.',    '-', ' ',    '\t',   '"',    '=',
+                                      '\x01', '#', '\x7F', '~', '\x80', '\xE3', '\xFF', '\r'};
+    uint64_t state = 31;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<unsigned>(state >> 33);
+    };
+    LineSplitter bytes;
+    LineSplitter decoded;
+    for (int k = 0; k < 20000; ++k) {
+        std::string line(next() % 48, '7');
+        for (char& c : line) {
+            if (next() % 4 == 0) {
+                c = kBytes[next() % std::size(kBytes)];
+            }
+        }
+        bool plain = true;
+        for (const char c : line) {
+            const auto u = static_cast<unsigned char>(c);
+            plain = plain && u < 0x80 && (u >= 0x20 || u == '\t') && c != '"' && c != '=';
+        }
+        ASSERT_EQ(bytes.SplitAscii(line), plain) << k;
+        if (!plain) {
+            EXPECT_EQ(bytes.asciiFields().count, 0) << k;
+            continue;
+        }
+        const std::u16string wide(line.begin(), line.end());
+        ASSERT_EQ(decoded.Split(wide), bytes.asciiFields().count > 0) << k;
+        ASSERT_EQ(bytes.asciiFields().count, decoded.fields().count) << k;
+        for (int32_t f = 0; f < decoded.fields().count; ++f) {
+            const std::string_view b = bytes.asciiFields()[f];
+            ASSERT_EQ(std::u16string(b.begin(), b.end()), decoded.fields()[f]) << k;
+        }
+    }
+    // 400 fields and more are left to Split, which tells what it drops.
+    const std::u16string many = Numbered(400, false);
+    EXPECT_FALSE(bytes.SplitAscii(std::string(many.begin(), many.end())));
+    const std::u16string fewer = Numbered(399, false);
+    ASSERT_TRUE(bytes.SplitAscii(std::string(fewer.begin(), fewer.end())));
+    EXPECT_EQ(bytes.asciiFields().count, 399);
+}
+
 // cut() tells whether something after the 400th field was dropped; a control character at the
 // start takes the line through the splitting that drops it, with the same fields.
 TEST(LineSplitter, KeepsTheFirst400Fields) {

@@ -125,6 +125,11 @@ TEST(ScanNumbers, TellNumbersFromWhatReadsAsZero) {
         EXPECT_EQ(i.form, c.asInt);
         EXPECT_EQ(std::bit_cast<uint64_t>(f.value), std::bit_cast<uint64_t>(StrFloat(c.field)));
         EXPECT_EQ(i.value, StrInt(c.field));
+        // The same grammar on the field's UTF-8 bytes, as a line that is never decoded holds it.
+        const std::string bytes = ToUtf8(c.field);
+        const TFloatScan b = ScanFloat(std::string_view(bytes));
+        EXPECT_EQ(b.form, f.form);
+        EXPECT_EQ(std::bit_cast<uint64_t>(b.value), std::bit_cast<uint64_t>(f.value));
         // What is no number reads as 0.
         if (c.asFloat != ok) {
             EXPECT_EQ(std::bit_cast<uint64_t>(f.value), 0u);
@@ -272,6 +277,8 @@ TEST(StrFloat, AgreesWithTheCorrectlyRoundedConverterOnManyNumbers) {
         const std::u16string text16(text.begin(), text.end());
         ASSERT_EQ(StrFloat(text16), expected) << text;
         ASSERT_EQ(StrFloat(u"-" + text16), -expected) << text;
+        ASSERT_EQ(ScanFloat(std::string_view(text)).value, expected) << text;
+        ASSERT_EQ(ScanFloat(std::string_view("-" + text)).value, -expected) << text;
     }
 }
 
