@@ -1,8 +1,11 @@
-// Writing a drawing that was read back out: S_EntAll or S_EntAllp, then SaveTempFile, on the
-// drawing read from each file named with --input=PATH. The answer is written beside the input
+// Writing a drawing that was read back out: S_EntAll or S_EntAllp, then SaveTempFile, and the
+// same answer in one call (SaveEntAll, SaveEntAllp), on the drawing read from each file named
+// with --input=PATH. The answer is written beside the input
 // (or into --output-dir=DIR) and removed at the end. Figures count the bytes of the answer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -18,7 +21,23 @@ std::u16string Path16(const std::string& path) {
     return platform::Decode(path, platform::TextEncoding::Utf8);
 }
 
-template <bool Polylines>
+// The lines of a file, counted by their line breaks.
+uint64_t LinesOf(const std::string& path) {
+    std::FILE* const f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) {
+        return 0;
+    }
+    uint64_t lines = 0;
+    char buffer[1 << 16];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) {
+        lines += static_cast<uint64_t>(std::count(buffer, buffer + n, '\n'));
+    }
+    std::fclose(f);
+    return lines;
+}
+
+// The answer of S_EntAll (or S_EntAllp) and SaveTempFile, or of the one call that writes both.
+template <bool Polylines, bool OneCall>
 void WriteBack(benchmark::State& state, const std::string& input, const std::string& output) {
     auto jg = std::make_unique<DazIvuve::TJGdata>();
     jg->OpenTempFile(Path16(input));
@@ -29,6 +48,11 @@ void WriteBack(benchmark::State& state, const std::string& input, const std::str
         jg->StopDazIvuve();
         jg->S_Init();
         state.ResumeTiming();
+        if (OneCall) {
+            Polylines ? jg->SaveEntAllp(answer, -1, -1, -1, -1, -1, -1, -1, 0)
+                      : jg->SaveEntAll(answer, -1, -1, -1, -1, -1, -1, -1, 0);
+            continue;
+        }
         if (Polylines) {
             jg->S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
         } else {
@@ -36,8 +60,7 @@ void WriteBack(benchmark::State& state, const std::string& input, const std::str
         }
         jg->SaveTempFile(answer);
     }
-    k316bench::ReportCounters(state, k316bench::FileBytes(output),
-                              static_cast<uint64_t>(jg->t_MemN));
+    k316bench::ReportCounters(state, k316bench::FileBytes(output), LinesOf(output));
     state.counters["input_bytes"] = static_cast<double>(k316bench::FileBytes(input));
     std::remove(output.c_str());
 }
@@ -68,11 +91,17 @@ int main(int argc, char** argv) {
         const std::string dir =
             outputDir.empty() ? path.substr(0, path.size() - name.size()) : outputDir + "/";
         const std::string output = dir + name + ".answer";
-        benchmark::RegisterBenchmark(("S_EntAll+SaveTempFile/" + name).c_str(), WriteBack<false>,
-                                     path, output)
+        benchmark::RegisterBenchmark(("S_EntAll+SaveTempFile/" + name).c_str(),
+                                     WriteBack<false, false>, path, output)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("S_EntAllp+SaveTempFile/" + name).c_str(), WriteBack<true>,
-                                     path, output)
+        benchmark::RegisterBenchmark(("S_EntAllp+SaveTempFile/" + name).c_str(),
+                                     WriteBack<true, false>, path, output)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("SaveEntAll/" + name).c_str(), WriteBack<false, true>, path,
+                                     output)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("SaveEntAllp/" + name).c_str(), WriteBack<true, true>, path,
+                                     output)
             ->Unit(benchmark::kMillisecond);
     }
     return k316bench::RunBenchmarks(argc, argv);

@@ -2,9 +2,9 @@
 //
 // ScanInt and ScanFloat, and StrInt and StrFloat on them, are compared with readings of the
 // same rules written another way (a regular expression for the form, the C library for the
-// value): the value and the form (a number, no number, or too large) of one scan; FloatStr is checked for its form,
-// and FloatStr followed by StrFloat must give back the value rounded to 15 significant digits.
-// IntStr followed by StrInt must give back the Integer.
+// value): the value and the form (a number, no number, or too large) of one scan; FloatStr is
+// checked for its form, and FloatStr followed by StrFloat must give back the value rounded to 15
+// significant digits. IntStr followed by StrInt must give back the Integer.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -174,6 +174,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    "StrFloat of " + Narrow(text));
     }
     FUZZ_CHECK(scanned.form == g.kind, "form of the Double " + Narrow(text));
+    // The same grammar on the text's UTF-8 bytes, as a line that is never decoded holds it.
+    const std::string bytes = MyFunc::ToUtf8(text);
+    const MyFunc::TFloatScan inBytes = MyFunc::ScanFloat(std::string_view(bytes));
+    FUZZ_CHECK(std::memcmp(&inBytes.value, &scanned.value, sizeof(double)) == 0 &&
+                   inBytes.form == scanned.form,
+               "ScanFloat of the bytes of " + Narrow(text));
 
     const auto n = in.ConsumeIntegral<int32_t>();
     FUZZ_CHECK(MyFunc::StrInt(MyFunc::IntStr(n)) == n, "IntStr/StrInt of " + std::to_string(n));

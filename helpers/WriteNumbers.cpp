@@ -268,4 +268,15 @@ void AppendFloatStr(std::u16string& out, double x) {
     AppendAscii(out, text.text.data(), text.size);
 }
 
+void AppendFloatStr(std::string& out, double x) {
+    const FloatText text = FormatFloat(x);
+    out.append(text.text.data(), text.size);
+}
+
+void AppendIntStr(std::string& out, int32_t n) {
+    char text[12];
+    const auto res = std::to_chars(text, text + sizeof text, n);
+    out.append(text, static_cast<size_t>(res.ptr - text));
+}
+
 }  // namespace MyFunc

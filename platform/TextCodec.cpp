@@ -65,4 +65,10 @@ std::string EncodeAnsi(std::u16string_view text) {
     return out;
 }
 
+bool KeepsAscii(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 ||
+           (encoding == TextEncoding::Ansi && (internal::SystemAnsiCodePage().isUtf8 ||
+                                               internal::SystemAnsiCodePage().AsciiIsIdentity()));
+}
+
 }  // namespace platform

@@ -51,4 +51,9 @@ void AppendAnsi(std::u16string_view text, std::string& out);
 std::string EncodeUtf8(std::u16string_view text);
 std::string EncodeAnsi(std::u16string_view text);
 
+// True when the encoding writes and reads the characters U+0000..U+007F as the bytes
+// 0x00..0x7F: UTF-8, and an ANSI code page that keeps ASCII (CP932 does). Text of ASCII then
+// needs no conversion either way.
+bool KeepsAscii(TextEncoding encoding);
+
 }  // namespace platform

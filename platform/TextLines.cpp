@@ -201,14 +201,6 @@ struct ChunkSource {
     std::function<bool(std::string_view& chunk)> next;
 };
 
-// True when the encoding's bytes 0x00..0x7F are the ASCII characters, so that a line of them
-// reads the same undecoded.
-bool AsciiIsOwnBytes(TextEncoding encoding) {
-    return encoding == TextEncoding::Utf8 ||
-           (encoding == TextEncoding::Ansi && (internal::SystemAnsiCodePage().isUtf8 ||
-                                               internal::SystemAnsiCodePage().AsciiIsIdentity()));
-}
-
 std::optional<TextEncoding> ReadChunks(const ChunkSource& source,
                                        const std::function<void(std::u16string_view)>& onLine,
                                        const std::function<void(const ReadProgress&)>& onProgress,
@@ -239,7 +231,7 @@ std::optional<TextEncoding> ReadChunks(const ChunkSource& source,
     };
     if (BreaksAreBytes(encoding)) {
         LineDecoder decoder(encoding, onLine, onInvalid,
-                            onBytes && AsciiIsOwnBytes(encoding) ? &onBytes : nullptr);
+                            onBytes && KeepsAscii(encoding) ? &onBytes : nullptr);
         LineBreaker<char, LineDecoder> breaker(decoder);
         do {
             breaker.Feed(chunk);

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "exchange/model/AnswerBlock.h"
+
 namespace DazIvuve {
 
 AllOrNothing::AllOrNothing(TJGdata& jg)
@@ -12,7 +14,9 @@ AllOrNothing::AllOrNothing(TJGdata& jg)
       passedOn_(jg.passOnMemoryFailure_),
       lines_(jg.t_MemN),
       length_(jg.t_Mem.size()),
-      capacity_(jg.t_Mem.capacity()) {
+      capacity_(jg.t_Mem.capacity()),
+      blockBytes_(AnswerBlock::Of(jg) != nullptr ? AnswerBlock::Of(jg)->bytes().size() : 0),
+      blockLines_(AnswerBlock::Of(jg) != nullptr ? AnswerBlock::Of(jg)->lines() : 0) {
     jg.passOnMemoryFailure_ = true;
 }
 
@@ -38,6 +42,9 @@ AllOrNothing::~AllOrNothing() {
         mem.shrink_to_fit();
     }
     jg_.t_MemN = lines_;
+    if (AnswerBlock* const block = AnswerBlock::Of(jg_)) {
+        block->TakeBack(blockBytes_, blockLines_);
+    }
     // Moved, not copied: nothing here may need memory.
     static_cast<TJGworking&>(jg_) = std::move(working_);
 }

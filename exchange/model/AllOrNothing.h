@@ -35,6 +35,9 @@ class AllOrNothing {
     const int32_t lines_;    // t_MemN before the run
     const size_t length_;    // and the length of t_Mem
     const size_t capacity_;  // and its capacity
+    // The same of the answer's bytes while SaveEntAll or SaveEntAllp run.
+    const size_t blockBytes_;
+    const int64_t blockLines_;
     bool done_ = false;
 };
 

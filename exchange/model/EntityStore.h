@@ -17,6 +17,7 @@
 
 #include "exchange/DazIvuve.h"
 #include "exchange/EntityKinds.h"
+#include "exchange/model/AnswerBlock.h"
 #include "platform/Memory.h"
 
 namespace DazIvuve {
@@ -94,9 +95,24 @@ T* AppendEntry(std::vector<T>& list, int32_t& counter) {
     return &CountEntry(list, counter);
 }
 
+// The answer's lines go to t_Mem, or, while SaveEntAll or SaveEntAllp run, to the bytes of the
+// answer file (AnswerBlock), counted as if they were in t_Mem.
+inline bool BlockTakesLines(const AnswerBlock& block, const TJGdata& jg, size_t count) {
+    return static_cast<int64_t>(std::max(jg.t_MemN, 0)) + block.lines() +
+               static_cast<int64_t>(count) <=
+           std::numeric_limits<int32_t>::max();
+}
+
 // Appends one line to the answer; false when the buffer's counter is at the top of its range.
 // The attribute commands remember a value as written only when its line was taken.
 inline bool AppendLine(TJGdata& jg, std::u16string&& line) {
+    if (AnswerBlock* const block = AnswerBlock::Of(jg)) {
+        if (!BlockTakesLines(*block, jg, 1)) {
+            return false;
+        }
+        block->Append(line);
+        return true;
+    }
     std::u16string* const slot = AppendEntry(jg.t_Mem, jg.t_MemN);
     if (slot == nullptr) {
         return false;
@@ -105,10 +121,40 @@ inline bool AppendLine(TJGdata& jg, std::u16string&& line) {
     return true;
 }
 
+// The same for a line of ASCII built in a reused buffer (CommandLine.h): it goes into the
+// answer's bytes as it is, and a string of its exact size is made only for t_Mem.
+inline bool AppendAsciiLine(TJGdata& jg, std::string_view line) {
+    if (AnswerBlock* const block = AnswerBlock::Of(jg)) {
+        if (!BlockTakesLines(*block, jg, 1)) {
+            return false;
+        }
+        block->AppendAscii(line);
+        return true;
+    }
+    // Made before the buffer counts it: a line that cannot be had is not counted.
+    return AppendLine(jg, std::u16string(line.begin(), line.end()));
+}
+
 // Appends the lines of one command to the answer together: all of them, or none when the
 // buffer's counter cannot count them all. A dimension without its text, or a text's attribute
 // lines without the text, would make the host read what follows as their rest.
 inline void AppendLines(TJGdata& jg, std::span<std::u16string> lines) {
+    if (AnswerBlock* const block = AnswerBlock::Of(jg)) {
+        if (!BlockTakesLines(*block, jg, lines.size())) {
+            return;
+        }
+        const size_t bytes = block->bytes().size();
+        const int64_t count = block->lines();
+        try {
+            for (const std::u16string& line : lines) {
+                block->Append(line);
+            }
+        } catch (const std::bad_alloc&) {
+            block->TakeBack(bytes, count);
+            throw;
+        }
+        return;
+    }
     if (!MakeRoom(jg.t_Mem, jg.t_MemN, lines.size())) {
         return;
     }

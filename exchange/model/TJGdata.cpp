@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "exchange/EntityKinds.h"
+#include "exchange/model/AnswerBlock.h"
 #include "exchange/model/EntityStore.h"
 #include "exchange/write/CommandLine.h"
 
@@ -108,6 +109,9 @@ void TJGdata::DataFree() {
 void TJGdata::StopDazIvuve() {
     t_MemN = 0;
     Release(t_Mem);
+    if (answerBlock_ != nullptr) {
+        answerBlock_->Clear();
+    }
 }
 
 void TJGdata::SetEntNo(int32_t a_yn, int32_t a_no) try {

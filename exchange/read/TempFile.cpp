@@ -7,6 +7,7 @@
 
 #include "exchange/DazIvuve.h"
 #include "exchange/EntityKinds.h"
+#include "exchange/model/AnswerBlock.h"
 #include "exchange/model/EntityStore.h"
 #include "exchange/read/LineSplitter.h"
 #include "exchange/read/ReadPipeline.h"
@@ -84,14 +85,16 @@ bool ReadExchange(TJGdata& jg, const LineSource& source, TReadThreads threads,
 }
 
 // The bytes of the answer, made block by block: the UTF-8 mark when MojiCode, then every
-// buffered line (or "hq" when there is none) in the encoding that MojiCode selects, each
-// followed by CR LF. Reads the buffer only, so any number of answers can be made of it.
+// buffered line and every line of the tail (or "hq" when there is none) in the encoding that
+// MojiCode selects, each followed by CR LF. Reads the buffer only, so any number of answers can
+// be made of it.
 class AnswerBytes {
   public:
-    explicit AnswerBytes(const TJGdata& jg)
+    explicit AnswerBytes(const TJGdata& jg, const AnswerBlock* tail = nullptr)
         : jg_(jg),
           // The counter is public: never read past the buffer's end.
-          lines_(std::min(static_cast<size_t>(std::max(jg.t_MemN, 0)), jg.t_Mem.size())) {}
+          lines_(std::min(static_cast<size_t>(std::max(jg.t_MemN, 0)), jg.t_Mem.size())),
+          tail_(tail != nullptr ? tail->bytes() : std::string_view()) {}
 
     // Appends to out the next lines until out holds at least limit bytes or the answer is
     // done; appends nothing once it is.
@@ -102,13 +105,19 @@ class AnswerBytes {
                 out += kUtf8Mark;
             }
             // Also for a counter that a caller set below 0: an answer is never an empty file.
-            if (lines_ == 0) {
+            if (lines_ == 0 && tail_.empty()) {
                 AppendLine(kEmptyAnswer, out);
                 return;
             }
         }
         while (next_ < lines_ && out.size() < limit) {
             AppendLine(jg_.t_Mem[next_++], out);
+        }
+        if (next_ == lines_ && out.size() < limit && !tail_.empty()) {
+            // The tail is encoded already: taken in pieces of the block's size.
+            const std::string_view piece = tail_.substr(0, limit - out.size());
+            out += piece;
+            tail_.remove_prefix(piece.size());
         }
     }
 
@@ -124,6 +133,7 @@ class AnswerBytes {
 
     const TJGdata& jg_;
     const size_t lines_;
+    std::string_view tail_;  // what is left of the tail's bytes
     bool begun_ = false;
     size_t next_ = 0;  // the next line of the buffer to encode
 };
@@ -171,12 +181,12 @@ void TJGdata::SetReadObserver(TReadObserver* observer) {
     observer_ = observer;
 }
 
-bool TJGdata::SaveTempFile(const std::u16string& fn) try {
+bool SaveAnswer(const TJGdata& jg, const std::u16string& fn, const AnswerBlock* tail) try {
     // The answer goes to the file block by block, so that a large answer is never held a second
     // time, whole, as bytes. Each run makes it from the start: a write in place after a failed
     // temporary file needs it again.
-    const auto blocks = [this](const platform::BlockWriter& write) {
-        AnswerBytes answer(*this);
+    const auto blocks = [&jg, tail](const platform::BlockWriter& write) {
+        AnswerBytes answer(jg, tail);
         std::string block;
         for (;;) {
             answer.AppendUntil(block, kBlockBytes);
@@ -196,6 +206,10 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) try {
 } catch (const std::bad_alloc&) {
     RemoveFailedAnswer(fn);
     return false;
+}
+
+bool TJGdata::SaveTempFile(const std::u16string& fn) {
+    return SaveAnswer(*this, fn, nullptr);
 }
 
 bool TJGdata::SaveTempBytes(std::string& out) const try {

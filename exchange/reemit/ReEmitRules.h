@@ -34,6 +34,13 @@ inline int32_t OrderLength(const TJGdata& jg) {
 // so that a large answer does not grow by doubling; never for more lines than the counter can
 // still count.
 inline void ReserveAnswer(TJGdata& jg, int32_t n) {
+    if (AnswerBlock* const block = AnswerBlock::Of(jg)) {
+        // Bytes: more than the lines of most entities take, since room that stays unused is
+        // never touched.
+        constexpr size_t kBytesPerEntity = 64;
+        block->Reserve(block->bytes().size() + static_cast<size_t>(n) * kBytesPerEntity + 4096);
+        return;
+    }
     const auto lines = static_cast<size_t>(std::max(jg.t_MemN, 0));
     const size_t more = std::min(static_cast<size_t>(n) * 3 / 2 + 1000,
                                  static_cast<size_t>(std::numeric_limits<int32_t>::max()) - lines);

@@ -31,22 +31,28 @@ std::u16string KeywordHex(std::u16string_view keyword, int32_t n) {
     return line;
 }
 
-std::u16string KeywordFloats(std::u16string_view keyword, std::initializer_list<double> values,
-                             size_t room) {
-    // Built in a buffer that each thread reuses, then copied out at its exact size.
-    thread_local std::u16string built;
+std::string& FloatsLine(std::string_view keyword, std::initializer_list<double> values) {
+    thread_local std::string built;
     built.assign(keyword);
     bool first = true;
     for (const double v : values) {
         if (!first) {
-            built += u' ';
+            built += ' ';
         }
         first = false;
         MyFunc::AppendFloatStr(built, v);
     }
+    return built;
+}
+
+std::u16string KeywordFloats(std::u16string_view keyword, std::initializer_list<double> values,
+                             size_t room) {
+    // The numbers are built in the thread's buffer, then copied out at the line's exact size.
+    const std::string& numbers = FloatsLine({}, values);
     std::u16string line;
-    line.reserve(built.size() + room);
-    line = built;
+    line.reserve(keyword.size() + numbers.size() + room);
+    line = keyword;
+    line.append(numbers.begin(), numbers.end());
     return line;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "exchange/DazIvuve.h"
+#include "exchange/model/EntityStore.h"
 #include "exchange/model/FiniteNumbers.h"
 #include "exchange/model/Tolerance.h"
 #include "exchange/write/CommandLine.h"
@@ -24,7 +25,7 @@ void TJGdata::S_Line(double x1, double y1, double x2, double y2) try {
     if (!WritesTwoPoints(x1, y1, x2, y2)) {
         return;
     }
-    SendMem(KeywordFloats(u"", {x1, y1, x2, y2}));
+    AppendAsciiLine(*this, FloatsLine("", {x1, y1, x2, y2}));
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }
@@ -33,7 +34,7 @@ void TJGdata::S_Ten(double x, double y) try {
     if (!AllFinite({x, y})) {
         return;
     }
-    SendMem(KeywordFloats(u"pt ", {x, y}));
+    AppendAsciiLine(*this, FloatsLine("pt ", {x, y}));
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }
@@ -48,10 +49,10 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) tr
     if (kCommandTolerance.IsZero(bai)) {
         bai = 1.0;
     }
-    std::u16string line = KeywordFloats(u"pt ", {x, y, bai, ang}, kCodeRoom);
-    line += u' ';
+    std::string& line = FloatsLine("pt ", {x, y, bai, ang});
+    line += ' ';
     MyFunc::AppendIntStr(line, cod);
-    SendMem(std::move(line));
+    AppendAsciiLine(*this, line);
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }
@@ -60,7 +61,7 @@ void TJGdata::S_Circle(double x, double y, double r) try {
     if (!WritesCircle(x, y, r)) {
         return;
     }
-    SendMem(KeywordFloats(u"ci ", {x, y, r}));
+    AppendAsciiLine(*this, FloatsLine("ci ", {x, y, r}));
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }
@@ -69,7 +70,7 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h
     if (!WritesArc(x, y, r, sa, ea, h, ka)) {
         return;
     }
-    SendMem(KeywordFloats(u"ci ", {x, y, r, sa, ea, h, ka}));
+    AppendAsciiLine(*this, FloatsLine("ci ", {x, y, r, sa, ea, h, ka}));
 } catch (const std::bad_alloc&) {
     OutOfMemory();
 }

@@ -254,6 +254,7 @@ enum class TReadThreads : int32_t {
 };
 
 struct RecordReader;
+class AnswerBlock;
 
 // The working state of TJGdata, its w_ fields, held together so that it can be saved and
 // restored whole. TJGdata keeps it private.
@@ -560,6 +561,16 @@ class TJGdata : private TJGworking {
     // (S_Init) and writes S_EntAllp with every override off, S_EntAllp(-1, -1, -1, -1, -1, -1,
     // -1, 0); lines already in the buffer stay before it. SaveTempFile then writes it.
     void S_Drawing();
+    // The everyday answer in one call: writes to fn exactly what S_EntAll (or S_EntAllp) with
+    // these overrides, followed by SaveTempFile(fn), writes, and returns what SaveTempFile
+    // returns. The entities' lines are encoded straight into the answer's bytes and not kept:
+    // t_Mem and t_MemN stay as they were (Esc held down empties them, as in S_EntAll), while the
+    // commands remember the lines as written, as after S_EntAll. Much faster for a large
+    // drawing, and the answer takes the memory of its bytes instead of a string per line.
+    bool SaveEntAll(const std::u16string& fn, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                    int32_t a5, int32_t a6, int32_t a7, int32_t a8);
+    bool SaveEntAllp(const std::u16string& fn, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                     int32_t a5, int32_t a6, int32_t a7, int32_t a8);
 
     // ---- Building in memory: the working attributes --------------------------------------
     // Each sets the attribute that the entities added after it take, as the attribute
@@ -666,6 +677,7 @@ class TJGdata : private TJGworking {
     friend struct RecordReader;
     friend class AllOrNothing;
     friend class ReadReport;
+    friend class AnswerBlock;
 
     // The handler of every public operation that allocates, run when memory ran out inside
     // it: the operation ends there, having written and stored nothing. Inside S_EntAll,
@@ -708,6 +720,8 @@ class TJGdata : private TJGworking {
     // on to them.
     bool passOnMemoryFailure_ = false;
     TReadObserver* observer_ = nullptr;
+    // While SaveEntAll or SaveEntAllp run: where the commands' lines go instead of t_Mem.
+    AnswerBlock* answerBlock_ = nullptr;
 };
 
 }  // namespace DazIvuve

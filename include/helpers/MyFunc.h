@@ -64,6 +64,9 @@ std::u16string FloatStr(double x);
 // writers build each line in one buffer.
 void AppendFloatStr(std::u16string& out, double x);
 void AppendIntStr(std::u16string& out, int32_t n);
+// The same as ASCII bytes, for lines built in the bytes of the answer.
+void AppendFloatStr(std::string& out, double x);
+void AppendIntStr(std::string& out, int32_t n);
 
 // The distance between (x1, y1) and (x2, y2), computed in extended precision.
 double PointDist(double x1, double y1, double x2, double y2);

@@ -401,6 +401,54 @@ TEST(MemoryFaults, AnAnswerIsWrittenWholeOrNotAtAll) {
     FAIL() << "never ran without a failed allocation";
 }
 
+// The one-call answer under memory that runs out at every step: the whole answer, or the run
+// taken back whole (the buffer's answer alone, as S_EntAllp would have left it), or no file;
+// t_Mem is never touched.
+TEST(MemoryFaults, TheOneCallAnswerIsWholeOrTakenBack) {
+    TJGdata full;
+    ASSERT_TRUE(full.OpenTempBytes(SmallDrawing()));
+    full.S_Init();
+    full.S_Comment(u"earlier");
+    std::string buffered;
+    ASSERT_TRUE(full.SaveTempBytes(buffered));
+    full.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+    std::string answer;
+    ASSERT_TRUE(full.SaveTempBytes(answer));
+    k316test::TempDir dir;
+    const auto host = dir.path() / "JWC_TEMP.TXT";
+    const std::u16string file = dir.File(u"JWC_TEMP.TXT");
+    for (int64_t allowed = 0; allowed < 100000; ++allowed) {
+        SCOPED_TRACE("allocations allowed: " + std::to_string(allowed));
+        TJGdata jg;
+        ASSERT_TRUE(jg.OpenTempBytes(SmallDrawing()));
+        jg.S_Init();
+        jg.S_Comment(u"earlier");
+        const Seen before = SeenOf(jg);
+        k316test::WriteBytes(host, "the host's drawing");
+        bool saved = false;
+        bool failed = false;
+        {
+            const auto limit = FailingAllocations::After(allowed);
+            saved = jg.SaveEntAllp(file, -1, -1, -1, -1, -1, -1, -1, 0);
+            failed = limit.Failed();
+        }
+        ExpectInStep(jg, true);
+        EXPECT_EQ(SeenOf(jg), before);
+        if (saved) {
+            const std::string bytes = k316test::ReadBytes(host);
+            EXPECT_TRUE(bytes == answer || bytes == buffered);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(host));
+        }
+        if (!failed) {
+            EXPECT_TRUE(saved);
+            EXPECT_EQ(k316test::ReadBytes(host), answer);
+            return;
+        }
+    }
+    FAIL() << "never ran without a failed allocation";
+}
+
 }  // namespace
 
 namespace {
