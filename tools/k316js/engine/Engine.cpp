@@ -116,14 +116,6 @@ Session& Engine::SessionOf(duk_context* ctx) {
     return *static_cast<Heap*>(functions.udata)->session;
 }
 
-void Engine::CheckStop(duk_context* ctx) {
-    duk_memory_functions functions;
-    duk_get_memory_functions(ctx, &functions);
-    if (k316jsInterrupted(functions.udata)) {
-        (void)duk_range_error(ctx, "stopped");
-    }
-}
-
 void Engine::UseStack(std::size_t room) {
     volatile char here = 0;
     k316jsStackFloor = reinterpret_cast<duk_uintptr_t>(&here) - room;

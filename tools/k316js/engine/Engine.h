@@ -51,11 +51,6 @@ class Engine {
     // The session of the engine that runs ctx.
     static Session& SessionOf(duk_context* ctx);
 
-    // Throws the engine's error that ends the script when it must end now (Esc, the time
-    // limit, memory refused to the library): for bindings that loop long or call the library
-    // for long, between their steps. Returns otherwise.
-    static void CheckStop(duk_context* ctx);
-
     // Lets the engine's recursion use the calling thread's stack down to room bytes below the
     // caller's frame. For the one thread that runs an engine at a time.
     static void UseStack(std::size_t room);
