@@ -11,6 +11,7 @@
 #include "helpers/MyFunc.h"
 #include "platform/Files.h"
 #include "platform/Thread.h"
+#include "tools/k316js/Preview.h"
 #include "tools/k316js/Session.h"
 #include "tools/k316js/bind/Bindings.h"
 #include "tools/k316js/bind/Records.h"
@@ -39,6 +40,8 @@ struct Options {
     std::string script;
     std::vector<std::string> args;
     std::string file;
+    std::string answer;   // --answer: the answer goes here, the host's file stays as it is
+    std::string preview;  // --preview: the picture of the answer over the drawing
     unsigned memoryMiB = kDefaultMemoryMiB;
     unsigned seconds = kDefaultSeconds;
 };
@@ -79,7 +82,7 @@ std::u16string Message(const ScriptError& error, const std::u16string& name, con
 int Fail(Session& session, std::ostream& err, const std::u16string& message) {
     err << "k316js: " << MyFunc::ToUtf8(message) << '\n';
     if (!session.AnswerWithComment(message)) {
-        err << "k316js: the answer could not be written to " << MyFunc::ToUtf8(session.hostFile)
+        err << "k316js: the answer could not be written to " << MyFunc::ToUtf8(session.answerFile)
             << '\n';
     }
     return kScriptFailed;
@@ -163,8 +166,12 @@ class Watched {
         const std::u16string& message = stop_ == Stop::kEsc ? escMessage_ : timeMessage_;
         session_.writing.lock();
         err << "k316js: " << MyFunc::ToUtf8(message) << '\n';
-        if (!session_.answerSaved) {
-            platform::ReplaceFileBytes(session_.hostFile, answer);
+        if (!session_.answerSaved && !session_.answerFile.empty()) {
+            platform::ReplaceFileBytes(session_.answerFile, answer);
+        }
+        if (!o_.preview.empty()) {
+            Preview(session_, o_.preview, session_.answerSaved ? session_.answerBytes : answer,
+                    err);
         }
         err.flush();
         std::_Exit(kScriptFailed);
@@ -183,6 +190,73 @@ class Watched {
     std::string escAnswer_, timeAnswer_;
 };
 
+// The files of a try-out must be others than the host's file and the script, and than each
+// other: the empty string when they are, else why not.
+std::string TryOutFiles(const Options& o, const Session& session, const std::u16string& script) {
+    const auto same = [](const std::string& a, const std::u16string& b) {
+        return !a.empty() &&
+               (MyFunc::FromUtf8(a) == b || platform::SameFile(MyFunc::FromUtf8(a), b));
+    };
+    for (const auto& [option, file] : {std::pair{"--answer", o.answer}, {"--preview", o.preview}}) {
+        if (same(file, session.hostFile)) {
+            return std::string(option) +
+                   " names the exchange file, which a try-out leaves as it is";
+        }
+        if (same(file, script)) {
+            return std::string(option) + " names the script";
+        }
+    }
+    if (same(o.answer, MyFunc::FromUtf8(o.preview))) {
+        return "--answer and --preview name the same file";
+    }
+    return {};
+}
+
+int RunSession(Session& session, const Options& o, const std::filesystem::path& script,
+               const std::u16string& name, std::ostream& out, std::ostream& err) {
+    // From here on the host's file never holds the host's drawing again: should the process
+    // end before its answer (a crash, a kill), the host reads this comment, not its own
+    // drawing back as new entities.
+    if (auto bytes = platform::LoadRegularFile(session.hostFile, static_cast<std::size_t>(-1))) {
+        session.hostBytes = std::move(*bytes);
+        session.hostRead = true;
+        session.jg->OpenTempBytes(session.hostBytes);
+        session.WriteAnswer(CommentAnswer(
+            *session.jg, u"k316js did not finish: " + name + u" ended before its answer"));
+    } else {
+        err << "k316js: " << MyFunc::ToUtf8(session.hostFile)
+            << " could not be read; the script sees an empty drawing\n";
+    }
+    const std::optional<std::string> source =
+        platform::LoadRegularFile(script.u16string(), kScriptBytes);
+    if (!source) {
+        return Fail(session, err, name + u": the script cannot be read");
+    }
+    Watched run(session, o, *source, name);
+    if (const auto error = run.Run(err)) {
+        return Fail(session, err, Message(*error, name, o));
+    }
+    out.flush();
+    const bool printed = out.good();
+    if (session.answerChanged || (session.hostRead && !session.answerSaved)) {
+        // A script that made no answer (a report that only prints) answers that the host
+        // changes nothing.
+        if (!session.answerChanged) {
+            session.jg->StopDazIvuve();
+        }
+        if (!session.SaveAnswer()) {
+            return Fail(session, err,
+                        name + u": the answer could not be written to " + session.answerFile);
+        }
+    }
+    if (!printed) {
+        err << "k316js: what " << MyFunc::ToUtf8(name)
+            << " printed could not be written to standard output\n";
+        return kScriptFailed;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string>& args, const std::u16string& hostFolder, std::ostream& out,
@@ -196,6 +270,13 @@ int Run(const std::vector<std::string>& args, const std::u16string& hostFolder, 
     app.allow_windows_style_options(false);
     app.add_option("--file", o.file,
                    "the exchange file to read and answer (default: JWC_TEMP.TXT beside k316js)");
+    app.add_option("--answer", o.answer,
+                   "write the answer to this file and leave the exchange file as it is")
+        ->option_text("OUT");
+    app.add_option("--preview", o.preview,
+                   "draw the drawing as read in grey and what the answer draws in colour, with "
+                   "its comments, into this SVG file; the exchange file stays as it is")
+        ->option_text("OUT.svg");
     app.add_option("--memory", o.memoryMiB,
                    "the script's memory limit in MiB, 1 to " + std::to_string(kMaxMemoryMiB) +
                        " (default " + std::to_string(kDefaultMemoryMiB) + ")")
@@ -219,7 +300,8 @@ int Run(const std::vector<std::string>& args, const std::u16string& hostFolder, 
             ++first;
             break;
         }
-        const bool takesValue = a == "--file" || a == "--memory" || a == "--time";
+        const bool takesValue = a == "--file" || a == "--answer" || a == "--preview" ||
+                                a == "--memory" || a == "--time";
         if (!takesValue && a.find('=') == std::string::npos && a != "-h" && a != "--help" &&
             platform::FileExists(MyFunc::FromUtf8(a))) {
             break;
@@ -250,54 +332,25 @@ int Run(const std::vector<std::string>& args, const std::u16string& hostFolder, 
 
     Session session;
     session.hostFile = o.file.empty() ? hostFolder + u"JWC_TEMP.TXT" : MyFunc::FromUtf8(o.file);
+    // A try-out leaves the host's file as it is.
+    session.answerFile = !o.answer.empty()   ? MyFunc::FromUtf8(o.answer)
+                         : o.preview.empty() ? session.hostFile
+                                             : u"";
+    session.keepAnswer = !o.preview.empty();
     session.args = o.args;
     session.out = &out;
     const std::filesystem::path script(MyFunc::FromUtf8(o.script));
     session.scriptFolder = (script.parent_path() / "").u16string();
     const std::u16string name = script.filename().u16string();
-
-    // From here on the host's file never holds the host's drawing again: should the process
-    // end before its answer (a crash, a kill), the host reads this comment, not its own
-    // drawing back as new entities.
-    if (auto bytes = platform::LoadRegularFile(session.hostFile, static_cast<std::size_t>(-1))) {
-        session.hostBytes = std::move(*bytes);
-        session.hostRead = true;
-        session.jg->OpenTempBytes(session.hostBytes);
-        platform::ReplaceFileBytes(session.hostFile,
-                                   CommentAnswer(*session.jg, u"k316js did not finish: " + name +
-                                                                  u" ended before its answer"));
-    } else {
-        err << "k316js: " << MyFunc::ToUtf8(session.hostFile)
-            << " could not be read; the script sees an empty drawing\n";
+    if (const std::string wrong = TryOutFiles(o, session, script.u16string()); !wrong.empty()) {
+        err << "k316js: " << wrong << '\n';
+        return kBadCommandLine;
     }
-    const std::optional<std::string> source =
-        platform::LoadRegularFile(script.u16string(), kScriptBytes);
-    if (!source) {
-        return Fail(session, err, name + u": the script cannot be read");
-    }
-    Watched run(session, o, *source, name);
-    if (const auto error = run.Run(err)) {
-        return Fail(session, err, Message(*error, name, o));
-    }
-    out.flush();
-    const bool printed = out.good();
-    if (session.answerChanged || (session.hostRead && !session.answerSaved)) {
-        // A script that made no answer (a report that only prints) answers that the host
-        // changes nothing.
-        if (!session.answerChanged) {
-            session.jg->StopDazIvuve();
-        }
-        if (!session.SaveAnswer()) {
-            return Fail(session, err,
-                        name + u": the answer could not be written to " + session.hostFile);
-        }
-    }
-    if (!printed) {
-        err << "k316js: what " << MyFunc::ToUtf8(name)
-            << " printed could not be written to standard output\n";
+    const int status = RunSession(session, o, script, name, out, err);
+    if (!o.preview.empty() && !Preview(session, o.preview, session.answerBytes, err)) {
         return kScriptFailed;
     }
-    return 0;
+    return status;
 }
 
 }  // namespace k316js

@@ -17,7 +17,13 @@ namespace k316js {
 
 struct Session {
     std::unique_ptr<DazIvuve::TJGdata> jg = std::make_unique<DazIvuve::TJGdata>();
-    std::u16string hostFile;  // the exchange file that the run reads and answers
+    std::u16string hostFile;  // the exchange file that the run reads
+    // Where the answer goes: the host's file, or another file (--answer); none when only the
+    // picture of it is asked for (--preview).
+    std::u16string answerFile;
+    // --preview: the answer's bytes as last written, for the picture.
+    bool keepAnswer = false;
+    std::string answerBytes;
     // The host's file as it was read, for a script that reads it again (OpenTempFile): the
     // file itself holds a comment from then on. hostRead: it could be read.
     std::string hostBytes;
@@ -45,8 +51,10 @@ struct Session {
     // it (which may end the process) never write it at once.
     std::mutex writing;
 
-    // Writes the answer buffer to the host's file, as SaveTempFile does.
+    // Writes the answer buffer to the answer's file, as SaveTempFile does.
     bool SaveAnswer();
+    // Writes bytes as the answer, whole, to the answer's file.
+    bool WriteAnswer(const std::string& bytes);
     // Replaces whatever the answer holds by one comment line and writes it, unless the script
     // saved its own answer: the host then shows the message to its user. False when it could
     // not be written.
