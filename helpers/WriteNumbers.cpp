@@ -23,9 +23,8 @@ struct FloatText {
 
     void Put(char c) { text[size++] = c; }
     void Put(std::string_view s) {
-        for (char c : s) {
-            Put(c);
-        }
+        std::memcpy(text.data() + size, s.data(), s.size());
+        size += s.size();
     }
 };
 

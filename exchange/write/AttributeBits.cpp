@@ -15,6 +15,10 @@ void TJGdata::S_Attr(int32_t att) {
 }
 
 void TJGdata::S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5) try {
+    // Most entities carry no flag: nothing to build.
+    if (!(at1 || at2 || at3 || at4 || at5)) {
+        return;
+    }
     // The flags go out together or not at all.
     std::array<std::u16string, 5> lines;
     size_t count = 0;
