@@ -77,7 +77,15 @@ def killed(command, work):
         f.write("jg.S_Init(); jg.S_Line(0, 0, 1, 1); while (true) {}")
     p = subprocess.Popen(command + ["--file", "JWC_TEMP.TXT", "test.js"], cwd=work,
                          stderr=subprocess.DEVNULL)
-    time.sleep(2)
+    # Killed once the script runs, that is once the host's file has changed (or after 20 s).
+    waited = 0.0
+    while waited < 20:
+        with open(os.path.join(work, "JWC_TEMP.TXT"), "rb") as f:
+            if f.read() != HOST:
+                break
+        time.sleep(0.1)
+        waited += 0.1
+    time.sleep(0.5)
     p.send_signal(signal.SIGKILL)
     p.wait()
     with open(os.path.join(work, "JWC_TEMP.TXT"), "rb") as f:
