@@ -20,6 +20,7 @@
 #include "fuzz/FuzzCheck.h"
 #include "platform/Files.h"
 #include "platform/TextCodec.h"
+#include "tests/support/ListShapes.h"
 
 namespace k316fuzz {
 
@@ -42,18 +43,6 @@ class Scratch {
   private:
     std::filesystem::path path_;
 };
-
-size_t BlockLength(int32_t counter) {
-    return (static_cast<size_t>(counter) + 999) / 1000 * 1000;
-}
-
-template <class T>
-void CheckGrowth(const char* name, int32_t counter, const std::vector<T>& list) {
-    FUZZ_CHECK(counter >= 0, std::string(name) + " counter below 0");
-    FUZZ_CHECK(list.size() == BlockLength(counter),
-               std::string(name) + ": " + std::to_string(counter) + " entries in a list of " +
-                   std::to_string(list.size()));
-}
 
 // The line as the answer's encoding gives it back.
 std::u16string AsWritten(std::u16string_view line, bool utf8) {
@@ -175,13 +164,9 @@ void CheckNewEntitiesFinite(const DazIvuve::TJGdata& jg, const EntityCounters& b
 }
 
 void CheckLists(const DazIvuve::TJGdata& jg, bool orderOfItsOwn) {
-    CheckGrowth("t_Mem", jg.t_MemN, jg.t_Mem);
-    CheckGrowth("EntNo", jg.EntN, jg.EntNo);
+    const std::string outOfStep = k316test::ListsOutOfStep(jg);
+    FUZZ_CHECK(outOfStep.empty(), "lists out of step with their counters: " + outOfStep);
     const EntityCounters counters = CountEntities(jg);
-    DazIvuve::ForEachKind([&](auto kind) {
-        using K = decltype(kind);
-        CheckGrowth(K::listName.data(), K::Counter(jg), K::List(jg));
-    });
     if (!orderOfItsOwn) {
         return;
     }

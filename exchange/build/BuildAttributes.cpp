@@ -6,6 +6,7 @@
 #include "exchange/DazIvuve.h"
 #include "exchange/model/Colours.h"
 #include "exchange/model/LineWidths.h"
+#include "exchange/model/TextStyles.h"
 
 namespace DazIvuve {
 
@@ -46,7 +47,7 @@ void TJGdata::A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
     if (mode == 1) {
         col = CnvCol(col);
     }
-    if (mjs < 0 || mjs > 10) {
+    if (!IsTextKind(mjs)) {
         mjs = CurMjs;
         if (CurMjs == 0) {
             mw = CurMjsW;
@@ -65,7 +66,7 @@ void TJGdata::A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
 }
 
 void TJGdata::A_Mbs(int32_t mbs) {
-    w_Mbs = mbs < 0 || mbs > 8 ? 0 : mbs;
+    w_Mbs = IsTextCode(mbs) ? mbs : 0;
 }
 
 void TJGdata::A_Font(std::u16string_view fnt) try {
@@ -75,7 +76,7 @@ void TJGdata::A_Font(std::u16string_view fnt) try {
         w_Font = fnt;
     }
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::A_PCol(int32_t col, int32_t mode) {

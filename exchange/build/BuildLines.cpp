@@ -22,7 +22,7 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) try {
     e.y2 = ay2;
     StoreEntity<TKindLine>(*this, std::move(e));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2) {
@@ -39,7 +39,7 @@ void TJGdata::A_Circle(double ax, double ay, double ar) try {
     e.cr = ar;
     StoreEntity<TKindCircle>(*this, std::move(e));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar) {
@@ -64,7 +64,7 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
     e.ka = aka;
     StoreEntity<TKindArc>(*this, std::move(e));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, double asa, double aea,

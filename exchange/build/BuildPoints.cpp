@@ -20,7 +20,7 @@ void TJGdata::A_Ten(double ax, double ay) try {
     e.py = ay;
     StoreEntity<TKindPoint>(*this, std::move(e));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::A_Ten(const TJwwEntAttr& at, double ax, double ay) {
@@ -47,7 +47,7 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t aco
     e.cod = acod;
     StoreEntity<TKindMark>(*this, std::move(e));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang,

@@ -52,7 +52,7 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) try {
     e.y2 = ay2;
     StoreEntity<TKindSolid2>(*this, std::move(e));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2) {
@@ -74,7 +74,7 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
     e.y3 = ay3;
     StoreEntity<TKindSolid3>(*this, std::move(e));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
@@ -103,7 +103,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
     e.y4 = ay4;
     StoreEntity<TKindSolid4>(*this, std::move(e));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
@@ -126,7 +126,7 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, d
     }
     StoreRoundSolid<TKindSolidC>(*this, w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
@@ -143,7 +143,7 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, d
     }
     StoreRoundSolid<TKindSolidE>(*this, w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
@@ -160,7 +160,7 @@ void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, d
     }
     StoreRoundSolid<TKindSolidO>(*this, w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari);
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
@@ -177,7 +177,7 @@ void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, d
     }
     StoreRoundSolid<TKindSolidG>(*this, w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari);
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,

@@ -9,6 +9,7 @@
 #include "exchange/model/DimensionLength.h"
 #include "exchange/model/EntityStore.h"
 #include "exchange/model/FiniteNumbers.h"
+#include "exchange/model/TextStyles.h"
 #include "exchange/model/Tolerance.h"
 #include "exchange/model/VisibleText.h"
 #include "helpers/MyFunc.h"
@@ -45,7 +46,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
     text.st = am;
     StoreEntity<TKindText>(*this, std::move(text));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::A_Text(const TJwwEntAttr& at, int32_t ano, double ax1, double ay1, double ax2,
@@ -81,7 +82,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
                                         : std::u16string(m);
     StoreEntity<TKindDim>(*this, std::move(dim));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2,
@@ -96,7 +97,7 @@ void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, d
     TJwwEntDim& e = EntDim[static_cast<size_t>(EntDimN) - 1];
     e.lin.att = e.att;
     e.txt.att = e.att;
-    if (e.txt.cn >= 1 && e.txt.cn <= 10) {
+    if (IsHostTextKind(e.txt.cn)) {
         e.txt.att.Col = Mojisyu[static_cast<size_t>(e.txt.cn)].mc;
     }
 }

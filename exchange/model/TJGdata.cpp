@@ -7,6 +7,7 @@
 #include "exchange/EntityKinds.h"
 #include "exchange/model/AnswerBlock.h"
 #include "exchange/model/EntityStore.h"
+#include "exchange/model/TextStyles.h"
 #include "exchange/write/CommandLine.h"
 
 namespace DazIvuve {
@@ -47,7 +48,7 @@ void TJGdata::DataInit() try {
     ZumenXsize = 1189.0;
     ZumenYsize = 841.0;
     Mojisyu.fill(TJwwMojisyu{});
-    for (size_t k = 1; k <= 10; ++k) {
+    for (size_t k = 1; k <= static_cast<size_t>(kMaxTextKind); ++k) {
         Mojisyu[k] = TJwwMojisyu{3.0, 3.0, 0.0, 2};
     }
     RGB.fill(0);
@@ -91,7 +92,7 @@ void TJGdata::DataInit() try {
     LayStat.assign(256, 0);
     LayName.assign(256, std::u16string());
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::DataFree() {
@@ -119,7 +120,7 @@ void TJGdata::SetEntNo(int32_t a_yn, int32_t a_no) try {
         *entry = TJwwEntNo{a_yn, a_no};
     }
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::SetEntAttr(TJwwEntAttr& at) {
@@ -135,7 +136,7 @@ void TJGdata::SetEntAttr(TJwwEntAttr& at) {
 void TJGdata::FillTextStyle(TJwwEntText& t) {
     t.cn = w_Mjs;
     t.cc = w_Mbs;
-    if (w_Mjs >= 1 && w_Mjs <= 10) {
+    if (IsHostTextKind(w_Mjs)) {
         const TJwwMojisyu& kind = Mojisyu[static_cast<size_t>(w_Mjs)];
         t.mw = kind.mw;
         t.mh = kind.mh;
@@ -173,13 +174,13 @@ void TJGdata::S_Init() try {
     w_PtCol = 1;
     w_SlCol = 0;
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::SendMem(std::u16string s) try {
     AppendLine(*this, std::move(s));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_Comment(std::u16string_view s) try {
@@ -190,10 +191,10 @@ void TJGdata::S_Comment(std::u16string_view s) try {
     AppendOneLine(line, s);
     SendMem(std::move(line));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
-void TJGdata::OutOfMemory() {
+void TJGdata::EndCommandOrPassOnMemoryFailure() {
     // Called from a handler only: the exception being handled goes on.
     if (passOnMemoryFailure_) {
         throw;

@@ -24,7 +24,7 @@ class ReadReport {
     // Applies the fields of one line through its record and reports its findings.
     void Line(const LineFields& f, const LineFacts& facts);
     // The same for a line of plain ASCII that its record reads in bytes (RecordReader::
-    // DispatchAscii); false, having changed and told nothing, for any other line.
+    // ReadTempLineAscii); false, having changed and told nothing, for any other line.
     bool LineAscii(const AsciiFields& f, const LineFacts& facts);
     // After the last line: a polyline or a dimension that is still open.
     void End();

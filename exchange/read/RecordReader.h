@@ -8,6 +8,7 @@
 
 #include "exchange/DazIvuve.h"
 #include "exchange/model/EntityStore.h"
+#include "exchange/model/TextStyles.h"
 #include "exchange/read/LineSplitter.h"
 #include "helpers/MyFunc.h"
 
@@ -38,12 +39,15 @@ struct Silent {
 // sinks; the recognition table in RecordTable.cpp names them in order. A record function is
 // called only with the field count its table row requires.
 struct RecordReader {
-    // Applies the fields as the first record of the recognition table that takes them; a
-    // line that no record takes changes nothing.
-    static void Dispatch(TJGdata& jg, const LineFields& f);
-    // Applies the fields of a line of plain ASCII when its record reads them in bytes (the
-    // coordinate line) and returns true; false, having changed nothing, for any other line.
-    static bool DispatchAscii(TJGdata& jg, const AsciiFields& f);
+    // ReadTempLine, the host's name for reading one line of the exchange file: applies the
+    // line's fields (LineSplitter split it, on the reading thread or beside it) as the first
+    // record of the recognition table that takes them; a line that no record takes changes
+    // nothing. The read report's ReadReport::Line does the same and tells what it decides.
+    static void ReadTempLine(TJGdata& jg, const LineFields& f);
+    // ReadTempLine of a line of plain ASCII, split in its bytes: applies the fields when their
+    // record reads them in bytes (the coordinate line) and returns true; false, having changed
+    // nothing, for any other line, which then goes to ReadTempLine.
+    static bool ReadTempLineAscii(TJGdata& jg, const AsciiFields& f);
 
     // ReadHeader.cpp: the drawing header.
     template <class Sink>
@@ -179,12 +183,6 @@ struct RecordReader {
 #define K316_RECORD_FOR_BOTH_SINKS(record)                                    \
     template void RecordReader::record(TJGdata&, const LineFields&, Silent&); \
     template void RecordReader::record(TJGdata&, const LineFields&, ReadReport&)
-
-// The ten text keywords; a text's no is its keyword's index here.
-inline constexpr std::array<std::u16string_view, 10> kTextKeywords = {
-    u"ch", u"cv", u"cs", u"cr", u"co", u"cp", u"ct", u"ck", u"cz", u"c2"};
-// The no of "cs", the text that completes a pending dimension.
-inline constexpr int32_t kDimensionTextNo = 2;
 
 // The number and the Integer of field k of a line (0 when it is no number), told to the sink.
 template <class Sink, class Fields>

@@ -236,14 +236,14 @@ std::string FieldCountsOf(std::u16string_view keyword) {
     return counts.empty() ? last : counts + " or " + last;
 }
 
-void RecordReader::Dispatch(TJGdata& jg, const LineFields& f) {
+void RecordReader::ReadTempLine(TJGdata& jg, const LineFields& f) {
     if (const RecordRow* row = FindRecord(f)) {
         Silent silent;
         row->read(jg, f, silent);
     }
 }
 
-bool RecordReader::DispatchAscii(TJGdata& jg, const AsciiFields& f) {
+bool RecordReader::ReadTempLineAscii(TJGdata& jg, const AsciiFields& f) {
     if (!OnlyCoordinateLine(f)) {
         return false;
     }

@@ -53,9 +53,9 @@ bool ReadExchange(TJGdata& jg, const LineSource& source, TReadThreads threads,
     if (observer == nullptr || !observer->WantsFindings()) {
         encoding = ReadFields(
             source, threads,
-            [&jg](const LineFields& f, const LineFacts&) { RecordReader::Dispatch(jg, f); },
+            [&jg](const LineFields& f, const LineFacts&) { RecordReader::ReadTempLine(jg, f); },
             [&jg](const AsciiFields& f, const LineFacts&) {
-                return RecordReader::DispatchAscii(jg, f);
+                return RecordReader::ReadTempLineAscii(jg, f);
             },
             [&jg, observer](const platform::ReadProgress& progress) {
                 ReserveForRest(jg, progress);

@@ -56,7 +56,7 @@ void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a
     S_Lay(CurLay);
     run.Done();
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 }  // namespace DazIvuve

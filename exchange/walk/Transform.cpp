@@ -7,14 +7,13 @@
 #include "exchange/EntityWalk.h"
 #include "exchange/model/FiniteNumbers.h"
 #include "exchange/model/SolidRules.h"
+#include "exchange/model/TextStyles.h"
 
 namespace DazIvuve {
 
 namespace {
 
 constexpr double kFullTurn = 360.0;
-constexpr int32_t kFreeSize = 0;
-constexpr int32_t kMaxTextKind = 10;
 
 // a in 0 <= a < 360.
 double Normalized(double deg) {
@@ -120,7 +119,7 @@ TextPlace TransformedText(const TJwwEntText& e, const TTransform& t) {
         p.mw *= s;
         p.mh *= s;
         p.md *= s;
-        if (p.cn >= 1 && p.cn <= kMaxTextKind) {
+        if (IsHostTextKind(p.cn)) {
             p.cn = kFreeSize;
         }
     }

@@ -39,7 +39,7 @@ void TJGdata::S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5) try {
     }
     AppendLines(*this, std::span(lines.data(), count));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t at5) {

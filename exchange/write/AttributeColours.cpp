@@ -24,7 +24,7 @@ void TJGdata::S_Col(int32_t col, int32_t mode) try {
     // a special colour line is due again even for an unchanged RGB value.
     w_FlgSCol = false;
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_PCol(int32_t col, int32_t mode) try {
@@ -40,7 +40,7 @@ void TJGdata::S_PCol(int32_t col, int32_t mode) try {
     w_PtCol = col;
     w_FlgPCol = false;
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_SCol(int32_t col) try {
@@ -57,7 +57,7 @@ void TJGdata::S_SCol(int32_t col) try {
     w_Col = kSpecialColour;
     w_FlgCol = false;
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b) {

@@ -10,7 +10,7 @@ namespace DazIvuve {
 void TJGdata::S_Area() try {
     SendMem(KeywordFloats(u"hn ", {AreaX1, AreaY1, AreaX2, AreaY2}));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_LGrp(int32_t lgrp) try {
@@ -25,7 +25,7 @@ void TJGdata::S_LGrp(int32_t lgrp) try {
     // A layer is numbered within its group: after a group line the layer line must follow.
     w_FlgLay = true;
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_Lay(int32_t lay) try {
@@ -38,7 +38,7 @@ void TJGdata::S_Lay(int32_t lay) try {
     w_Lay = lay;
     w_FlgLay = false;
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 }  // namespace DazIvuve

@@ -21,7 +21,7 @@ void TJGdata::S_Ltp(int32_t ltp, int32_t mode) try {
     w_Ltp = ltp;
     w_FlgLtp = false;
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_Wid(int32_t wid) try {
@@ -44,7 +44,7 @@ void TJGdata::S_Wid(int32_t wid) try {
     w_Wid = wid;
     w_FlgWid = false;
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 }  // namespace DazIvuve

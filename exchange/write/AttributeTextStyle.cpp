@@ -44,7 +44,7 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
     w_Mjs = mjs;
     w_FlgMjs = false;
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_Mbs(int32_t mbs) try {
@@ -60,7 +60,7 @@ void TJGdata::S_Mbs(int32_t mbs) try {
     w_Mbs = mbs;
     w_FlgMbs = false;
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_Font(std::u16string_view fnt) try {
@@ -82,7 +82,7 @@ void TJGdata::S_Font(std::u16string_view fnt) try {
     w_Font = std::move(font);
     w_FlgFont = false;
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 }  // namespace DazIvuve

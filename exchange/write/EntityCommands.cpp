@@ -27,7 +27,7 @@ void TJGdata::S_Line(double x1, double y1, double x2, double y2) try {
     }
     AppendAsciiLine(*this, FloatsLine("", {x1, y1, x2, y2}));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_Ten(double x, double y) try {
@@ -36,7 +36,7 @@ void TJGdata::S_Ten(double x, double y) try {
     }
     AppendAsciiLine(*this, FloatsLine("pt ", {x, y}));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) try {
@@ -54,7 +54,7 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) tr
     MyFunc::AppendIntStr(line, cod);
     AppendAsciiLine(*this, line);
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_Circle(double x, double y, double r) try {
@@ -63,7 +63,7 @@ void TJGdata::S_Circle(double x, double y, double r) try {
     }
     AppendAsciiLine(*this, FloatsLine("ci ", {x, y, r}));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) try {
@@ -72,7 +72,7 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h
     }
     AppendAsciiLine(*this, FloatsLine("ci ", {x, y, r, sa, ea, h, ka}));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 }  // namespace DazIvuve

@@ -32,7 +32,7 @@ void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) try {
     t_PLine.back() = TJwwPLine{px1, py1, px2, py2};
     t_PLineN = static_cast<int32_t>(n);
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_PLineReset() {
@@ -65,7 +65,7 @@ void TJGdata::S_PLine() try {
     S_PLineEnd();
     run.Done();
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 }  // namespace DazIvuve

@@ -33,7 +33,7 @@ void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) try {
     }
     AppendAsciiLine(*this, FloatsLine("sl ", {x1, y1, x2, y2}));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) try {
@@ -42,7 +42,7 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, do
     }
     AppendAsciiLine(*this, FloatsLine("sl ", {x1, y1, x2, y2, x3, y3}));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
@@ -56,7 +56,7 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
     }
     AppendAsciiLine(*this, FloatsLine("sl ", {x1, y1, x2, y2, x3, y3, x4, y4}));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
@@ -66,7 +66,7 @@ void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double
     }
     SendMem(CodedSolidLine(u"sc ", x, y, r, h, ka, sa, da, cod));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
@@ -76,7 +76,7 @@ void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double
     }
     SendMem(CodedSolidLine(u"se ", x, y, r, h, ka, sa, da, cod));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
@@ -86,7 +86,7 @@ void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double
     }
     AppendAsciiLine(*this, FloatsLine("so ", {x, y, r, h, ka, sa, da, ri}));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
@@ -96,7 +96,7 @@ void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double
     }
     AppendAsciiLine(*this, FloatsLine("sg ", {x, y, r, h, ka, sa, da, ri}));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 }  // namespace DazIvuve

@@ -8,6 +8,7 @@
 #include "exchange/DazIvuve.h"
 #include "exchange/model/DimensionLength.h"
 #include "exchange/model/EntityStore.h"
+#include "exchange/model/TextStyles.h"
 #include "exchange/model/VisibleText.h"
 #include "exchange/write/CommandLine.h"
 #include "exchange/write/WrittenEntities.h"
@@ -17,11 +18,12 @@ namespace DazIvuve {
 
 namespace {
 
-// The text keyword of each text record kind, with the blank that the numbers follow.
-std::u16string_view TextKeyword(int32_t no) {
-    static constexpr std::u16string_view kKeywords[] = {u"ch ", u"cv ", u"cs ", u"cr ", u"co ",
-                                                        u"cp ", u"ct ", u"ck ", u"cz ", u"c2 "};
-    return no >= 1 && no <= 9 ? kKeywords[no] : kKeywords[0];
+// The text keyword of the text record kind no ("ch" for a kind outside 1..9), with the blank
+// that the numbers follow.
+std::array<char16_t, 3> TextKeyword(int32_t no) {
+    const std::u16string_view k =
+        kTextKeywords[no >= 1 && no < static_cast<int32_t>(kTextKeywords.size()) ? no : 0];
+    return {k[0], k[1], u' '};
 }
 
 }  // namespace
@@ -31,11 +33,13 @@ void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
     if (!WritesText(x1, y1, x2, y2, m)) {
         return;
     }
-    std::u16string line = KeywordFloats(TextKeyword(no), {x1, y1, x2, y2}, 2 + m.size());
+    const std::array<char16_t, 3> keyword = TextKeyword(no);
+    std::u16string line =
+        KeywordFloats({keyword.data(), keyword.size()}, {x1, y1, x2, y2}, 2 + m.size());
     AppendQuotedText(line, m);
     SendMem(std::move(line));
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
@@ -59,7 +63,7 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
                                            std::move(text)};
     AppendLines(*this, lines);
 } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    EndCommandOrPassOnMemoryFailure();
 }
 
 }  // namespace DazIvuve

@@ -682,7 +682,7 @@ class TJGdata : private TJGworking {
     // The handler of every public operation that allocates, run when memory ran out inside
     // it: the operation ends there, having written and stored nothing. Inside S_EntAll,
     // S_EntAllp or S_PLine the failure goes on to them instead (they take back all they wrote).
-    void OutOfMemory();
+    void EndCommandOrPassOnMemoryFailure();
 
     // Fills the text kind, text code, sizes, colour and font of a new text from the working
     // state: a text of kind 1..10 takes its sizes and colour from Mojisyu, any other kind the

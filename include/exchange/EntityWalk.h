@@ -118,7 +118,7 @@ inline TJwwEntAttr* AttrOf(TJGdata& jg, int32_t k) {
 // one by one: a polyline goes whole when pred picks every line of its CrvNo (test CrvNo to
 // take it whole), and its other lines stay a polyline. Entries that name nothing, and stored
 // entities that no entry names, stay. Returns the number of entities removed; -1 when memory
-// ran out (it needs 1 byte per stored entity and order entry), and then nothing is removed.
+// ran out (it needs an int32_t per stored entity, its new place), and then nothing is removed.
 // pred must not change the drawing.
 template <class Pred>
 int32_t EraseIf(TJGdata& jg, Pred&& pred) {

@@ -27,6 +27,7 @@
 
 #include "exchange/DazIvuve.h"
 #include "tests/exchange/ExchangeFile.h"
+#include "tests/support/ListShapes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -46,10 +47,7 @@ rlim_t AddressSpaceInUse() {
 
 // Lists in step with their counters, each by the block rule.
 bool InStep(const TJGdata& jg) {
-    const auto block = [](int32_t n) { return (static_cast<size_t>(n) + 999) / 1000 * 1000; };
-    return jg.EntNo.size() == block(jg.EntN) && jg.EntLine.size() == block(jg.EntLineN) &&
-           jg.EntCirc.size() == block(jg.EntCircN) && jg.EntText.size() == block(jg.EntTextN) &&
-           jg.t_Mem.size() == block(jg.t_MemN);
+    return k316test::ListsOutOfStep(jg).empty();
 }
 
 // In the child: reads path with 32 MiB of address space to spare, which the drawing needs

@@ -17,6 +17,7 @@
 
 #include "exchange/DazIvuve.h"
 #include "exchange/EntityWalk.h"
+#include "tests/exchange/AllKinds.h"
 #include "tests/exchange/ExchangeFile.h"
 #include "tests/support/FailingAllocations.h"
 #include "tests/support/ListShapes.h"
@@ -67,10 +68,7 @@ Seen SeenOf(const TJGdata& jg) {
 // its own, every stored entity with one order entry that names it.
 void ExpectInStep(const TJGdata& jg, bool ownOrder = true) {
     const Seen s = SeenOf(jg);
-    for (size_t k = 0; k + 1 < s.counters.size(); ++k) {
-        const auto counter = static_cast<size_t>(s.counters[k]);
-        EXPECT_EQ(s.lengths[k], (counter + 999) / 1000 * 1000) << "list " << k;
-    }
+    EXPECT_EQ(k316test::ListsOutOfStep(jg), "");
     EXPECT_EQ(s.lengths.back(), static_cast<size_t>(jg.t_PLineN));
     if (!ownOrder) {
         return;
@@ -85,27 +83,14 @@ void ExpectInStep(const TJGdata& jg, bool ownOrder = true) {
     }
 }
 
-// A drawing of every kind, with a polyline of two segments.
+// The drawing of every kind, with a polyline of two segments.
 void AddDrawing(TJGdata& jg) {
+    k316test::AddAllKinds(jg);
     const TJwwEntAttr at{0, 1, 2, 3, 4, 5, 1};
     jg.A_Line(0, 0, 1, 1);
     jg.A_Line(at, 2, 0, 3, 1);
-    jg.A_Circle(0, 0, 5);
-    jg.A_Arc(0, 0, 5, 0, 90, 1, 0);
-    jg.A_Font(u"<明朝>");
-    jg.A_Text(1, 0, 0, 1, 0, u"文字 text");
-    jg.A_Ten(1, 2);
-    jg.A_Mark(1, 2, 2, 45, 3);
-    jg.A_Dim(0, 0, 3, 4, 0, 0, 1, 0, u"");
-    jg.A_Solid2(0, 0, 1, 1);
-    jg.A_Solid3(0, 0, 1, 0, 0, 1);
-    jg.A_Solid4(0, 0, 1, 0, 1, 1, 0, 1);
-    jg.A_SolidC(0, 0, 1, 1, 0, 0, 90, 0);
-    jg.A_SolidD(0, 0, 1, 1, 0, 0, 90, 100);
-    jg.A_SolidO(0, 0, 2, 1, 0, 0, 90, 1);
-    jg.A_SolidG(0, 0, 2, 1, 0, 0, 90, 1);
-    jg.EntLine[0].CrvNo = 1;
-    jg.EntLine[1].CrvNo = 1;
+    jg.EntLine[static_cast<size_t>(jg.EntLineN) - 2].CrvNo = 1;
+    jg.EntLine[static_cast<size_t>(jg.EntLineN) - 1].CrvNo = 1;
 }
 
 struct MemoryCase {

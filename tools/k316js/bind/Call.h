@@ -59,19 +59,6 @@ std::string Signature() {
     return text + ")";
 }
 
-inline void PushResult(duk_context* ctx, int32_t v) {
-    duk_push_int(ctx, v);
-}
-inline void PushResult(duk_context* ctx, double v) {
-    duk_push_number(ctx, v);
-}
-inline void PushResult(duk_context* ctx, bool v) {
-    duk_push_boolean(ctx, v);
-}
-inline void PushResult(duk_context* ctx, const std::u16string& v) {
-    PushText(ctx, v);
-}
-
 // Calls Fn (on jg when it is an operation) with the arguments on the stack, checked from the
 // first to the last; returns the number of results pushed.
 template <auto Fn>

@@ -31,11 +31,6 @@ const ListName kLists[] = {
     {"LayName", kLayName},   {"t_Mem", kMem},
 };
 
-// Lists of plain values (LayName, RGB, ...) rather than records.
-template <class E>
-constexpr bool kValue =
-    std::is_same_v<E, double> || std::is_same_v<E, int32_t> || std::is_same_v<E, std::u16string>;
-
 // The index that the key at idx spells ("0", "17"), or -1 for any other key.
 int64_t IndexOfKey(duk_context* ctx, duk_idx_t idx) {
     if (duk_is_number(ctx, idx)) {
