@@ -316,16 +316,18 @@ concept HasMembers = requires {
     TMembers<std::remove_const_t<R>>::rows;
 };
 
-// Calls f(std::type_identity<R>{}) for every record type, TJwwEntAttr first; not for TJGdata.
+// The record types, TJwwEntAttr first; TJGdata is none of them.
+using TRecordTypes =
+    std::tuple<TJwwEntAttr, TJwwEntNo, TJwwIndPoint, TJwwEntLine, TJwwEntCircle, TJwwEntArc,
+               TJwwEntText, TJwwEntPnt, TJwwEntMark, TJwwEntDim, TJwwEntBlk, TJwwEntSld2,
+               TJwwEntSld3, TJwwEntSld4, TJwwEntSldC, TJwwEntSldD, TJwwPLine, TJwwMojisyu>;
+
+// Calls f(std::type_identity<R>{}) for every record type of TRecordTypes, in its order.
 template <class F>
 constexpr void ForEachRecordType(F&& f) {
     [&]<class... R>(std::tuple<R...>*) {
         (f(std::type_identity<R>{}), ...);
-    }(static_cast<
-        std::tuple<TJwwEntAttr, TJwwEntNo, TJwwIndPoint, TJwwEntLine, TJwwEntCircle, TJwwEntArc,
-                   TJwwEntText, TJwwEntPnt, TJwwEntMark, TJwwEntDim, TJwwEntBlk, TJwwEntSld2,
-                   TJwwEntSld3, TJwwEntSld4, TJwwEntSldC, TJwwEntSldD, TJwwPLine, TJwwMojisyu>*>(
-        nullptr));
+    }(static_cast<TRecordTypes*>(nullptr));
 }
 
 // Calls f(row) for every row of R, in declared order; row is a TMember<R, T>.

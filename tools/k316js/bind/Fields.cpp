@@ -4,10 +4,11 @@
 // record objects of its list's entries behind (Records.h).
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
-#include "exchange/EntityKinds.h"
+#include "exchange/Members.h"
 #include "tools/k316js/Session.h"
 #include "tools/k316js/bind/Arguments.h"
 #include "tools/k316js/bind/Bindings.h"
@@ -21,99 +22,47 @@ namespace {
 
 using DazIvuve::TJGdata;
 
-// The list whose counter the field is, or -1.
-template <auto M>
+// Row K of TJGdata's members table.
+template <size_t K>
+constexpr auto kRow = std::get<K>(DazIvuve::TMembers<TJGdata>::rows);
+
+// The list whose counter row K is, or -1.
+template <size_t K>
 constexpr int32_t CountedList() {
-    if constexpr (std::is_same_v<decltype(M), int32_t TJGdata::*>) {
-        if constexpr (M == &TJGdata::EntN) {
+    if constexpr (std::is_same_v<typename decltype(kRow<K>)::Type, int32_t>) {
+        if constexpr (kRow<K>.kind != 0) {
+            return kRow<K>.kind;  // an entity kind's code is its list's
+        } else if constexpr (kRow<K>.member == &TJGdata::EntN) {
             return kEntNo;
-        } else if constexpr (M == &TJGdata::t_PLineN) {
+        } else if constexpr (kRow<K>.member == &TJGdata::t_PLineN) {
             return kPLine;
         }
     }
     return -1;
 }
 
-template <auto M>
+template <size_t K>
 duk_ret_t GetField(duk_context* ctx) {
-    PushValue(ctx, (*Engine::SessionOf(ctx).jg).*M);
+    PushValue(ctx, (*Engine::SessionOf(ctx).jg).*kRow<K>.member);
     return 1;
 }
 
 // Magic 1: the field belongs to the answer (t_MemN), which must then be saved.
-template <auto M>
+template <size_t K>
 duk_ret_t SetField(duk_context* ctx) {
     Session& session = Engine::SessionOf(ctx);
-    auto value = (*session.jg).*M;
+    auto& field = (*session.jg).*kRow<K>.member;
+    auto value = field;
     TakeValue(ctx, 0, value);
-    if constexpr (CountedList<M>() >= 0) {
-        CounterSet(session, CountedList<M>(), (*session.jg).*M, value);
+    if constexpr (CountedList<K>() >= 0) {
+        CounterSet(session, CountedList<K>(), field, value);
     }
-    (*session.jg).*M = std::move(value);
+    field = std::move(value);
     if (CurrentMagic(ctx) == 1) {
         session.answerChanged = true;
     }
     return 0;
 }
-
-struct FieldBinding {
-    const char* name;
-    duk_c_function get;
-    duk_c_function set;
-};
-
-// The counters of the entity lists, by the kind table.
-template <class K>
-duk_ret_t GetCounter(duk_context* ctx) {
-    duk_push_int(ctx, K::Counter(*Engine::SessionOf(ctx).jg));
-    return 1;
-}
-
-template <class K>
-duk_ret_t SetCounter(duk_context* ctx) {
-    Session& session = Engine::SessionOf(ctx);
-    int32_t value = 0;
-    TakeValue(ctx, 0, value);
-    CounterSet(session, K::code, K::Counter(*session.jg), value);
-    K::Counter(*session.jg) = value;
-    return 0;
-}
-
-template <auto M>
-constexpr FieldBinding B(const char* name) {
-    return {name, GetField<M>, SetField<M>};
-}
-
-const FieldBinding kFields[] = {
-    B<&TJGdata::MojiCode>("MojiCode"),
-    B<&TJGdata::Jikukaku>("Jikukaku"),
-    B<&TJGdata::ZumenFile>("ZumenFile"),
-    B<&TJGdata::ZumenXsize>("ZumenXsize"),
-    B<&TJGdata::ZumenYsize>("ZumenYsize"),
-    B<&TJGdata::Zusun>("Zusun"),
-    B<&TJGdata::AreaX1>("AreaX1"),
-    B<&TJGdata::AreaY1>("AreaY1"),
-    B<&TJGdata::AreaX2>("AreaX2"),
-    B<&TJGdata::AreaY2>("AreaY2"),
-    B<&TJGdata::CurLGrp>("CurLGrp"),
-    B<&TJGdata::CurLay>("CurLay"),
-    B<&TJGdata::CurCol>("CurCol"),
-    B<&TJGdata::CurLtp>("CurLtp"),
-    B<&TJGdata::CurWid>("CurWid"),
-    B<&TJGdata::CurMjs>("CurMjs"),
-    B<&TJGdata::CurMjsW>("CurMjsW"),
-    B<&TJGdata::CurMjsH>("CurMjsH"),
-    B<&TJGdata::CurMjsD>("CurMjsD"),
-    B<&TJGdata::CurMjsC>("CurMjsC"),
-    B<&TJGdata::CurFont>("CurFont"),
-    B<&TJGdata::IPointN>("IPointN"),
-    B<&TJGdata::WidF>("WidF"),
-    B<&TJGdata::EntN>("EntN"),
-    B<&TJGdata::t_MemN>("t_MemN"),
-    B<&TJGdata::t_PLineN>("t_PLineN"),
-    B<&TJGdata::aCol>("aCol"),
-    B<&TJGdata::aSCol>("aSCol"),
-};
 
 void DefineField(duk_context* ctx, duk_idx_t jg, const std::string& name, duk_c_function get,
                  duk_c_function set) {
@@ -127,15 +76,21 @@ void DefineField(duk_context* ctx, duk_idx_t jg, const std::string& name, duk_c_
 
 }  // namespace
 
+// The members of TJGdata that hold one value (settings, the host's current attributes, every
+// counter, aCol and aSCol), in the members table's order; the lists are bound in Lists.cpp.
 void BindFields(duk_context* ctx) {
     const duk_idx_t jg = duk_normalize_index(ctx, -1);
-    for (const FieldBinding& field : kFields) {
-        DefineField(ctx, jg, field.name, field.get, field.set);
+    [&]<size_t... K>(std::index_sequence<K...>) {
+        const auto bind = [&]<size_t R>(std::integral_constant<size_t, R>) {
+            using T = typename decltype(kRow<R>)::Type;
+            if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int32_t> ||
+                          std::is_same_v<T, double> || std::is_same_v<T, std::u16string>) {
+                DefineField(ctx, jg, std::string(kRow<R>.name), GetField<R>, SetField<R>);
+            }
+        };
+        (bind(std::integral_constant<size_t, K>{}), ...);
     }
-    DazIvuve::ForEachKind([&](auto kind) {
-        using K = decltype(kind);
-        DefineField(ctx, jg, std::string(K::counterName), GetCounter<K>, SetCounter<K>);
-    });
+    (std::make_index_sequence<std::tuple_size_v<decltype(DazIvuve::TMembers<TJGdata>::rows)>>{});
 }
 
 }  // namespace k316js

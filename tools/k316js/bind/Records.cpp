@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "exchange/Members.h"
 #include "tools/k316js/Session.h"
 #include "tools/k316js/bind/Arguments.h"
 #include "tools/k316js/engine/Engine.h"
@@ -17,172 +18,16 @@ namespace {
 
 using namespace DazIvuve;
 
-template <class R, class M>
-struct Field {
-    const char* name;
-    M R::*member;
-};
-template <class R, class M>
-constexpr Field<R, M> F(const char* name, M R::*member) {
-    return {name, member};
-}
-
-// The members of each record as the script sees them, in the struct's order.
-template <class R>
-struct Record;
-
-template <>
-struct Record<TJwwEntAttr> {
-    static constexpr const char* kName = "TJwwEntAttr";
-    static constexpr auto kFields = std::tuple{
-        F("IPNo", &TJwwEntAttr::IPNo), F("LGrp", &TJwwEntAttr::LGrp), F("Lay", &TJwwEntAttr::Lay),
-        F("Col", &TJwwEntAttr::Col),   F("Ltp", &TJwwEntAttr::Ltp),   F("Wid", &TJwwEntAttr::Wid),
-        F("Attr", &TJwwEntAttr::Attr)};
-};
-template <>
-struct Record<TJwwEntNo> {
-    static constexpr const char* kName = "TJwwEntNo";
-    static constexpr auto kFields = std::tuple{F("yn", &TJwwEntNo::yn), F("no", &TJwwEntNo::no)};
-};
-template <>
-struct Record<TJwwIndPoint> {
-    static constexpr const char* kName = "TJwwIndPoint";
-    static constexpr auto kFields =
-        std::tuple{F("flg", &TJwwIndPoint::flg), F("x", &TJwwIndPoint::x), F("y", &TJwwIndPoint::y),
-                   F("sta", &TJwwIndPoint::sta)};
-};
-template <>
-struct Record<TJwwEntLine> {
-    static constexpr const char* kName = "TJwwEntLine";
-    static constexpr auto kFields = std::tuple{
-        F("att", &TJwwEntLine::att), F("CrvNo", &TJwwEntLine::CrvNo), F("x1", &TJwwEntLine::x1),
-        F("y1", &TJwwEntLine::y1),   F("x2", &TJwwEntLine::x2),       F("y2", &TJwwEntLine::y2)};
-};
-template <>
-struct Record<TJwwEntCircle> {
-    static constexpr const char* kName = "TJwwEntCircle";
-    static constexpr auto kFields =
-        std::tuple{F("att", &TJwwEntCircle::att), F("cx", &TJwwEntCircle::cx),
-                   F("cy", &TJwwEntCircle::cy), F("cr", &TJwwEntCircle::cr)};
-};
-template <>
-struct Record<TJwwEntArc> {
-    static constexpr const char* kName = "TJwwEntArc";
-    static constexpr auto kFields =
-        std::tuple{F("att", &TJwwEntArc::att), F("cx", &TJwwEntArc::cx), F("cy", &TJwwEntArc::cy),
-                   F("cr", &TJwwEntArc::cr),   F("sa", &TJwwEntArc::sa), F("ea", &TJwwEntArc::ea),
-                   F("he", &TJwwEntArc::he),   F("ka", &TJwwEntArc::ka)};
-};
-template <>
-struct Record<TJwwEntText> {
-    static constexpr const char* kName = "TJwwEntText";
-    static constexpr auto kFields = std::tuple{
-        F("att", &TJwwEntText::att), F("no", &TJwwEntText::no), F("cc", &TJwwEntText::cc),
-        F("cn", &TJwwEntText::cn),   F("mw", &TJwwEntText::mw), F("mh", &TJwwEntText::mh),
-        F("md", &TJwwEntText::md),   F("x1", &TJwwEntText::x1), F("y1", &TJwwEntText::y1),
-        F("x2", &TJwwEntText::x2),   F("y2", &TJwwEntText::y2), F("fo", &TJwwEntText::fo),
-        F("st", &TJwwEntText::st)};
-};
-template <>
-struct Record<TJwwEntPnt> {
-    static constexpr const char* kName = "TJwwEntPnt";
-    static constexpr auto kFields =
-        std::tuple{F("att", &TJwwEntPnt::att), F("px", &TJwwEntPnt::px), F("py", &TJwwEntPnt::py)};
-};
-template <>
-struct Record<TJwwEntMark> {
-    static constexpr const char* kName = "TJwwEntMark";
-    static constexpr auto kFields = std::tuple{
-        F("att", &TJwwEntMark::att), F("px", &TJwwEntMark::px),   F("py", &TJwwEntMark::py),
-        F("bai", &TJwwEntMark::bai), F("ang", &TJwwEntMark::ang), F("cod", &TJwwEntMark::cod)};
-};
-template <>
-struct Record<TJwwEntDim> {
-    static constexpr const char* kName = "TJwwEntDim";
-    static constexpr auto kFields = std::tuple{
-        F("att", &TJwwEntDim::att), F("lin", &TJwwEntDim::lin), F("txt", &TJwwEntDim::txt)};
-};
-template <>
-struct Record<TJwwEntBlk> {
-    static constexpr const char* kName = "TJwwEntBlk";
-    static constexpr auto kFields =
-        std::tuple{F("att", &TJwwEntBlk::att), F("px", &TJwwEntBlk::px), F("py", &TJwwEntBlk::py),
-                   F("nam", &TJwwEntBlk::nam)};
-};
-template <>
-struct Record<TJwwEntSld2> {
-    static constexpr const char* kName = "TJwwEntSld2";
-    static constexpr auto kFields = std::tuple{
-        F("att", &TJwwEntSld2::att), F("Color", &TJwwEntSld2::Color), F("x1", &TJwwEntSld2::x1),
-        F("y1", &TJwwEntSld2::y1),   F("x2", &TJwwEntSld2::x2),       F("y2", &TJwwEntSld2::y2)};
-};
-template <>
-struct Record<TJwwEntSld3> {
-    static constexpr const char* kName = "TJwwEntSld3";
-    static constexpr auto kFields = std::tuple{
-        F("att", &TJwwEntSld3::att), F("Color", &TJwwEntSld3::Color), F("x1", &TJwwEntSld3::x1),
-        F("y1", &TJwwEntSld3::y1),   F("x2", &TJwwEntSld3::x2),       F("y2", &TJwwEntSld3::y2),
-        F("x3", &TJwwEntSld3::x3),   F("y3", &TJwwEntSld3::y3)};
-};
-template <>
-struct Record<TJwwEntSld4> {
-    static constexpr const char* kName = "TJwwEntSld4";
-    static constexpr auto kFields = std::tuple{
-        F("att", &TJwwEntSld4::att), F("Color", &TJwwEntSld4::Color), F("x1", &TJwwEntSld4::x1),
-        F("y1", &TJwwEntSld4::y1),   F("x2", &TJwwEntSld4::x2),       F("y2", &TJwwEntSld4::y2),
-        F("x3", &TJwwEntSld4::x3),   F("y3", &TJwwEntSld4::y3),       F("x4", &TJwwEntSld4::x4),
-        F("y4", &TJwwEntSld4::y4)};
-};
-template <>
-struct Record<TJwwEntSldC> {
-    static constexpr const char* kName = "TJwwEntSldC";
-    static constexpr auto kFields = std::tuple{
-        F("att", &TJwwEntSldC::att), F("Color", &TJwwEntSldC::Color), F("cx", &TJwwEntSldC::cx),
-        F("cy", &TJwwEntSldC::cy),   F("cr", &TJwwEntSldC::cr),       F("he", &TJwwEntSldC::he),
-        F("ka", &TJwwEntSldC::ka),   F("sa", &TJwwEntSldC::sa),       F("da", &TJwwEntSldC::da),
-        F("fl", &TJwwEntSldC::fl)};
-};
-template <>
-struct Record<TJwwEntSldD> {
-    static constexpr const char* kName = "TJwwEntSldD";
-    static constexpr auto kFields = std::tuple{
-        F("att", &TJwwEntSldD::att), F("Color", &TJwwEntSldD::Color), F("cx", &TJwwEntSldD::cx),
-        F("cy", &TJwwEntSldD::cy),   F("cr", &TJwwEntSldD::cr),       F("he", &TJwwEntSldD::he),
-        F("ka", &TJwwEntSldD::ka),   F("sa", &TJwwEntSldD::sa),       F("da", &TJwwEntSldD::da),
-        F("ri", &TJwwEntSldD::ri)};
-};
-template <>
-struct Record<TJwwPLine> {
-    static constexpr const char* kName = "TJwwPLine";
-    static constexpr auto kFields = std::tuple{F("x1", &TJwwPLine::x1), F("y1", &TJwwPLine::y1),
-                                               F("x2", &TJwwPLine::x2), F("y2", &TJwwPLine::y2)};
-};
-template <>
-struct Record<TJwwMojisyu> {
-    static constexpr const char* kName = "TJwwMojisyu";
-    static constexpr auto kFields =
-        std::tuple{F("mw", &TJwwMojisyu::mw), F("mh", &TJwwMojisyu::mh), F("md", &TJwwMojisyu::md),
-                   F("mc", &TJwwMojisyu::mc)};
-};
-
-using RecordTypes =
-    std::tuple<TJwwEntAttr, TJwwEntNo, TJwwIndPoint, TJwwEntLine, TJwwEntCircle, TJwwEntArc,
-               TJwwEntText, TJwwEntPnt, TJwwEntMark, TJwwEntDim, TJwwEntBlk, TJwwEntSld2,
-               TJwwEntSld3, TJwwEntSld4, TJwwEntSldC, TJwwEntSldD, TJwwPLine, TJwwMojisyu>;
-
+// The records as the script sees them: each member of the library's members table, in the
+// record's order; a record's place in TRecordTypes is its prototype's.
 template <class R, size_t K = 0>
 constexpr size_t TypeIndex() {
-    if constexpr (std::is_same_v<R, std::tuple_element_t<K, RecordTypes>>) {
+    if constexpr (std::is_same_v<R, std::tuple_element_t<K, TRecordTypes>>) {
         return K;
     } else {
         return TypeIndex<R, K + 1>();
     }
 }
-
-template <class R>
-concept Described = requires {
-    Record<R>::kFields;
-};
 
 // Where the record that the this of the running accessor stands for is.
 RecordRef ThisRef(duk_context* ctx) {
@@ -244,38 +89,43 @@ TJwwEntAttr TakeMember<TJwwEntAttr>(duk_context* ctx) {
 template <class R, size_t K>
 duk_ret_t GetMember(duk_context* ctx) {
     const RecordRef ref = ThisRef(ctx);
-    PushMember(ctx, ref, StoredRecord<R>(ctx, ref).*std::get<K>(Record<R>::kFields).member);
+    PushMember(ctx, ref, StoredRecord<R>(ctx, ref).*std::get<K>(TMembers<R>::rows).member);
     return 1;
 }
 
 template <class R, size_t K>
 duk_ret_t SetMember(duk_context* ctx) {
-    using V = std::decay_t<decltype(std::declval<R&>().*std::get<K>(Record<R>::kFields).member)>;
+    using V = std::decay_t<decltype(std::declval<R&>().*std::get<K>(TMembers<R>::rows).member)>;
     const RecordRef ref = ThisRef(ctx);
-    if constexpr (Described<V> && !std::is_same_v<V, TJwwEntAttr>) {
+    if constexpr (HasMembers<V> && !std::is_same_v<V, TJwwEntAttr>) {
         Raise(ctx, DUK_ERR_TYPE_ERROR, RunningName(ctx) + ": set its members one by one");
     } else {
         V value = TakeMember<V>(ctx);
-        StoredRecord<R>(ctx, ref).*std::get<K>(Record<R>::kFields).member = std::move(value);
+        StoredRecord<R>(ctx, ref).*std::get<K>(TMembers<R>::rows).member = std::move(value);
     }
     return 0;
+}
+
+// "TJwwEntLine.x1": the record's and the member's names, as errors name an accessor.
+template <class R, size_t K>
+std::string MemberName() {
+    return std::string(TMembers<R>::name) + "." + std::string(std::get<K>(TMembers<R>::rows).name);
 }
 
 template <class R>
 void MakePrototype(duk_context* ctx) {
     duk_push_object(ctx);
     [&]<size_t... K>(std::index_sequence<K...>) {
-        ((duk_push_string(ctx, std::get<K>(Record<R>::kFields).name),
-          PushFunction(ctx, GetMember<R, K>, 0,
-                       std::string(Record<R>::kName) + "." + std::get<K>(Record<R>::kFields).name),
-          PushFunction(ctx, SetMember<R, K>, 1,
-                       std::string(Record<R>::kName) + "." + std::get<K>(Record<R>::kFields).name),
+        ((duk_push_lstring(ctx, std::get<K>(TMembers<R>::rows).name.data(),
+                           std::get<K>(TMembers<R>::rows).name.size()),
+          PushFunction(ctx, GetMember<R, K>, 0, MemberName<R, K>()),
+          PushFunction(ctx, SetMember<R, K>, 1, MemberName<R, K>()),
           duk_def_prop(
               ctx, -4,
               DUK_DEFPROP_HAVE_GETTER | DUK_DEFPROP_HAVE_SETTER | DUK_DEFPROP_SET_ENUMERABLE)),
          ...);
     }
-    (std::make_index_sequence<std::tuple_size_v<decltype(Record<R>::kFields)>>{});
+    (std::make_index_sequence<std::tuple_size_v<decltype(TMembers<R>::rows)>>{});
 }
 
 }  // namespace
@@ -285,11 +135,11 @@ void MakeRecordPrototypes(duk_context* ctx) {
     duk_push_global_stash(ctx);
     duk_push_array(ctx);
     [&]<size_t... K>(std::index_sequence<K...>) {
-        ((MakePrototype<std::tuple_element_t<K, RecordTypes>>(ctx),
+        ((MakePrototype<std::tuple_element_t<K, TRecordTypes>>(ctx),
           session.prototypes.push_back(duk_get_heapptr(ctx, -1)), duk_put_prop_index(ctx, -2, K)),
          ...);
     }
-    (std::make_index_sequence<std::tuple_size_v<RecordTypes>>{});
+    (std::make_index_sequence<std::tuple_size_v<TRecordTypes>>{});
     // Kept in the stash, so that the collector leaves them while the cached pointers are used.
     duk_put_prop_string(ctx, -2, "recordPrototypes");
     duk_pop(ctx);
@@ -324,9 +174,9 @@ std::optional<RecordRef> RefAt(duk_context* ctx, duk_idx_t idx) {
 
 void PushRecord(duk_context* ctx, const RecordRef& ref) {
     Session& session = Engine::SessionOf(ctx);
-    size_t type = std::tuple_size_v<RecordTypes>;
+    size_t type = std::tuple_size_v<TRecordTypes>;
     VisitRecord(*session.jg, ref, [&](auto& r) { type = TypeIndex<std::decay_t<decltype(r)>>(); });
-    if (type == std::tuple_size_v<RecordTypes>) {
+    if (type == std::tuple_size_v<TRecordTypes>) {
         duk_push_undefined(ctx);
         return;
     }
