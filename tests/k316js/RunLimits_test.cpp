@@ -265,6 +265,35 @@ TEST(K316jsLimits, AnAnswerThatTheDiskCannotHoldIsReportedInAShortAnswer) {
 }
 #endif
 
+// The drawing read from the host's file is not counted: a script that only reads it runs in
+// less memory than the drawing takes. What the library makes for the script is.
+TEST(K316jsLimits, TheMemoryLimitLeavesOutTheDrawingOfTheHostsFile) {
+    std::string host = "\xEF\xBB\xBFhk 0\r\n";
+    for (int i = 0; i < 300000; ++i) {
+        host += std::to_string(i) + " 0 " + std::to_string(i) + " 1\r\n";
+    }
+    ScriptRun run(host);
+    const auto r = run.Run("print(jg.EntLineN, jg.EntLine[299999].x1);", {}, {"--memory", "4"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "300000 299999\n");
+    EXPECT_EQ(r.answer, Utf8Answer({"hq"}));
+    const ScriptRun again(host);
+    const auto copied =
+        again.Run("jg.S_Init();\nfor (var i = 0; i < jg.EntLineN; i++) { jg.S_Line(i, 0, i, 2); }",
+                  {}, {"--memory", "4"});
+    EXPECT_EQ(copied.status, 1);
+    EXPECT_EQ(copied.answer,
+              Utf8Answer({"h#test.js: out of memory: the script needs more than its 4 MiB "
+                          "(--memory sets the limit)"}));
+}
+
+TEST(K316jsLimits, TheDefaultMemoryLimitGrowsWithTheHostsFile) {
+    EXPECT_EQ(k316js::DefaultMemoryMiB(0), 1024u);
+    EXPECT_EQ(k316js::DefaultMemoryMiB((std::size_t{1} << 20) - 1), 1027u);
+    EXPECT_EQ(k316js::DefaultMemoryMiB(std::size_t{211} << 20), 1024u + 844u);
+    EXPECT_EQ(k316js::DefaultMemoryMiB(std::size_t{1} << 40), 65536u);
+}
+
 struct CommandLineCase {
     std::vector<std::string> args;  // after the program's name; test.js is the script
     int status;

@@ -43,6 +43,7 @@ struct Options {
     std::string answer;   // --answer: the answer goes here, the host's file stays as it is
     std::string preview;  // --preview: the picture of the answer over the drawing
     unsigned memoryMiB = kDefaultMemoryMiB;
+    bool memoryGiven = false;  // --memory set it; otherwise it follows the host's file
     unsigned seconds = kDefaultSeconds;
 };
 
@@ -212,7 +213,7 @@ std::string TryOutFiles(const Options& o, const Session& session, const std::u16
     return {};
 }
 
-int RunSession(Session& session, const Options& o, const std::filesystem::path& script,
+int RunSession(Session& session, Options& o, const std::filesystem::path& script,
                const std::u16string& name, std::ostream& out, std::ostream& err) {
     // From here on the host's file never holds the host's drawing again: should the process
     // end before its answer (a crash, a kill), the host reads this comment, not its own
@@ -221,6 +222,9 @@ int RunSession(Session& session, const Options& o, const std::filesystem::path& 
         session.hostBytes = std::move(*bytes);
         session.hostRead = true;
         session.jg->OpenTempBytes(session.hostBytes);
+        if (!o.memoryGiven) {
+            o.memoryMiB = DefaultMemoryMiB(session.hostBytes.size());
+        }
         session.WriteAnswer(CommentAnswer(
             *session.jg, u"k316js did not finish: " + name + u" ended before its answer"));
     } else {
@@ -259,6 +263,12 @@ int RunSession(Session& session, const Options& o, const std::filesystem::path& 
 
 }  // namespace
 
+unsigned DefaultMemoryMiB(std::size_t hostBytes) {
+    // Four MiB for each MiB of the file: a MiB for each 256 KiB.
+    const std::size_t mib = kDefaultMemoryMiB + hostBytes / (std::size_t{256} << 10);
+    return mib < kMaxMemoryMiB ? static_cast<unsigned>(mib) : kMaxMemoryMiB;
+}
+
 int Run(const std::vector<std::string>& args, const std::u16string& hostFolder, std::ostream& out,
         std::ostream& err) {
     CLI::App app{
@@ -279,7 +289,8 @@ int Run(const std::vector<std::string>& args, const std::u16string& hostFolder, 
         ->option_text("OUT.svg");
     app.add_option("--memory", o.memoryMiB,
                    "the script's memory limit in MiB, 1 to " + std::to_string(kMaxMemoryMiB) +
-                       " (default " + std::to_string(kDefaultMemoryMiB) + ")")
+                       " (default " + std::to_string(kDefaultMemoryMiB) +
+                       " and four times the exchange file)")
         ->check(CLI::Range(1u, kMaxMemoryMiB));
     app.add_option("--time", o.seconds,
                    "the script's time limit in seconds, 1 to " + std::to_string(kMaxSeconds) +
@@ -330,6 +341,7 @@ int Run(const std::vector<std::string>& args, const std::u16string& hostFolder, 
         return kBadCommandLine;
     }
 
+    o.memoryGiven = app.count("--memory") > 0;
     Session session;
     session.hostFile = o.file.empty() ? hostFolder + u"JWC_TEMP.TXT" : MyFunc::FromUtf8(o.file);
     // A try-out leaves the host's file as it is.

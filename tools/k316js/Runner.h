@@ -10,6 +10,7 @@
 // "k316js did not finish: SCRIPT ended before its answer".
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ inline constexpr int kBadCommandLine = 2;
 // host's file; the time is the wall clock's.
 inline constexpr unsigned kDefaultMemoryMiB = 1024;
 inline constexpr unsigned kMaxMemoryMiB = 65536;
+
+// The memory limit when --memory sets none: kDefaultMemoryMiB for the script's own, and four
+// times the host's file of hostBytes for what the library makes of the drawing for the script
+// (the answer of a transformation of the whole drawing takes about three times the file);
+// kMaxMemoryMiB at most.
+unsigned DefaultMemoryMiB(std::size_t hostBytes);
 inline constexpr unsigned kDefaultSeconds = 600;
 inline constexpr unsigned kMaxSeconds = 86400;
 
