@@ -40,7 +40,7 @@ struct FailureCase {
 };
 
 const FailureCase kFailures[] = {
-    {"syntax error", "var a = ;\n", {}, "test.js:1: SyntaxError: ", false},
+    {"syntax error", "var a = ;\n", {}, "test.js:1:45: SyntaxError: unexpected ';'", true},
     {"exception", "\nthrow new Error('no layer 9');\n", {}, "test.js:2: Error: no layer 9", true},
     {"thrown value", "throw 'boom';", {}, "test.js: uncaught exception: boom", true},
     {"unknown name", "\n\nfoo();", {}, "test.js:3: ReferenceError: ", false},

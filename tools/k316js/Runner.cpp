@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <utility>
+#include <variant>
 
 #include "helpers/MyFunc.h"
 #include "platform/Files.h"
@@ -15,7 +17,10 @@
 #include "tools/k316js/Session.h"
 #include "tools/k316js/bind/Bindings.h"
 #include "tools/k316js/bind/Records.h"
+#include "tools/k316js/compile/Compiler.h"
 #include "tools/k316js/engine/Engine.h"
+#include "tools/k316js/prelude/Prelude.h"
+#include "tools/k316js/text/ScriptText.h"
 
 namespace k316js {
 
@@ -60,6 +65,7 @@ void Bind(duk_context* ctx) {
     BindWalk(ctx);
     BindHelpers(ctx);
     BindSandbox(ctx);
+    BindNumbers(ctx);
 }
 
 // The host's user's text of what ended the script.
@@ -146,9 +152,7 @@ class Watched {
         {
             const CountedAllocations counted(budget);
             try {
-                Engine engine(budget, stop_, session_);
-                Bind(engine.Context());
-                error = engine.Run(source_, name_);
+                error = CompileAndRun(budget);
             } catch (const std::bad_alloc&) {
                 error = ScriptError{ScriptError::Kind::kMemory, {}};
             }
@@ -157,6 +161,22 @@ class Watched {
         error_ = std::move(error);
         done_ = true;
         done_changed_.notify_one();
+    }
+
+    // The script made ES5 in a heap of its own, then run with the prelude in the script's.
+    std::optional<ScriptError> CompileAndRun(MemoryBudget& budget) {
+        auto compiled = Compile(ScriptText(source_), name_, budget, stop_, session_);
+        if (auto* failure = std::get_if<ScriptError>(&compiled)) {
+            return std::move(*failure);
+        }
+        auto& program = std::get<CompiledScript>(compiled);
+        Engine engine(budget, stop_, session_);
+        engine.ForScript(name_, std::move(program.lines));
+        Bind(engine.Context());
+        if (auto error = LoadPrelude(engine)) {
+            return error;
+        }
+        return engine.Run(program.code, name_);
     }
 
     // Writes the stop's answer, unless the script saved its own, and ends the process: the
@@ -296,7 +316,10 @@ int Run(const std::vector<std::string>& args, const std::u16string& hostFolder, 
                    "the script's time limit in seconds, 1 to " + std::to_string(kMaxSeconds) +
                        " (default " + std::to_string(kDefaultSeconds) + ")")
         ->check(CLI::Range(1u, kMaxSeconds));
-    app.add_option("SCRIPT", o.script, "the script, a JavaScript file in UTF-8")->required();
+    app.add_option(
+           "SCRIPT", o.script,
+           "the script, a JavaScript file (UTF-8, UTF-16 with its mark, or the ANSI code page)")
+        ->required();
     app.footer(
         "Everything after SCRIPT is the script's own (k316.args), options included. A script "
         "whose name starts with - follows --, or is named as it is when it names a file.");
@@ -351,6 +374,7 @@ int Run(const std::vector<std::string>& args, const std::u16string& hostFolder, 
     session.keepAnswer = !o.preview.empty();
     session.args = o.args;
     session.out = &out;
+    session.err = &err;
     const std::filesystem::path script(MyFunc::FromUtf8(o.script));
     session.scriptFolder = (script.parent_path() / "").u16string();
     const std::u16string name = script.filename().u16string();

@@ -31,8 +31,12 @@ struct Session {
     std::u16string scriptFolder;    // k316.readText reads here and nowhere else
     std::vector<std::string> args;  // the arguments after the script's name, as UTF-8
     std::ostream* out = nullptr;    // where print writes
+    std::ostream* err = nullptr;    // where console.error writes
     // A command, S_Init or StopDazIvuve changed the answer since it was last saved.
     bool answerChanged = false;
+    // S_Init ran since the host's file was read: by the script, or by k316js before the
+    // script's first command.
+    bool writingArmed = false;
     // The script saved its answer itself; an error after it leaves that answer to the host.
     // Atomic: the thread that watches the run reads it when it ends the process.
     std::atomic<bool> answerSaved{false};

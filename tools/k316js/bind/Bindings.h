@@ -20,5 +20,7 @@ void BindHelpers(duk_context* ctx);
 void BindWalk(duk_context* ctx);
 // The global k316: args, readText, and the global print.
 void BindSandbox(duk_context* ctx);
+// On k316 (after BindSandbox): number and arguments, the numbers a user typed, checked.
+void BindNumbers(duk_context* ctx);
 
 }  // namespace k316js

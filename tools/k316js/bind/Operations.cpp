@@ -29,9 +29,12 @@ using S = std::u16string_view;
 using At = const TJwwEntAttr&;
 
 // Magic bits: the operation writes into the answer, which must then be saved; it empties every
-// entity list.
+// entity list; it writes a command line, for which the writing side must be armed (below); it
+// arms the writing side itself (S_Init).
 constexpr duk_int_t kWritesAnswer = 1;
 constexpr duk_int_t kEmptiesLists = 2;
+constexpr duk_int_t kCommand = 4;
+constexpr duk_int_t kArms = 8;
 
 // The arguments are all read (Call.h) before the library is called: nothing of the drawing is
 // held while their conversion runs script code.
@@ -39,6 +42,14 @@ template <auto... Fns>
 duk_ret_t Operation(duk_context* ctx) {
     Session& session = Engine::SessionOf(ctx);
     const duk_int_t magic = CurrentMagic(ctx);
+    // The tool's own start calls S_Init after the read, and a script that forgets it would
+    // answer with the change tracking of the read (its first attribute lines lost): k316js
+    // arms the writing side before the first command instead, as S_Init would. Adders before
+    // it still take the working attributes of the read, as in C++.
+    if ((magic & kCommand) != 0 && !session.writingArmed) {
+        session.jg->S_Init();
+        session.writingArmed = true;
+    }
     duk_ret_t pushed = 0;
     {
         const CounterWatch watch(session);
@@ -46,6 +57,9 @@ duk_ret_t Operation(duk_context* ctx) {
     }
     if ((magic & kEmptiesLists) != 0) {
         EntityListsMoved(session);
+    }
+    if ((magic & kArms) != 0) {
+        session.writingArmed = true;
     }
     if ((magic & kWritesAnswer) != 0) {
         session.answerChanged = true;
@@ -76,6 +90,7 @@ void RequireHostFile(duk_context* ctx, const Session& session) {
 duk_ret_t OpenTempFile(duk_context* ctx) {
     Session& session = Engine::SessionOf(ctx);
     RequireHostFile(ctx, session);
+    session.writingArmed = false;
     // The file itself holds the comment of a run that did not finish by now.
     const bool read = session.hostRead && session.jg->OpenTempBytes(session.hostBytes);
     EntityListsMoved(session);
@@ -114,7 +129,7 @@ struct Binding {
     duk_int_t magic;
 };
 
-constexpr duk_int_t W = kWritesAnswer;
+constexpr duk_int_t W = kWritesAnswer | kCommand;
 constexpr duk_int_t E = kEmptiesLists;
 
 // An adder in both its forms: with the working attributes, and with the entity's own first.
@@ -125,9 +140,9 @@ constexpr duk_int_t E = kEmptiesLists;
 
 const Binding kBindings[] = {
     {"DataInit", Operation<Op<>{&TJGdata::DataInit}>, E},
-    {"StopDazIvuve", Operation<Op<>{&TJGdata::StopDazIvuve}>, W},
+    {"StopDazIvuve", Operation<Op<>{&TJGdata::StopDazIvuve}>, kWritesAnswer},
     {"SetEntNo", Operation<Op<I, I>{&TJGdata::SetEntNo}>, 0},
-    {"S_Init", Operation<Op<>{&TJGdata::S_Init}>, W},
+    {"S_Init", Operation<Op<>{&TJGdata::S_Init}>, kWritesAnswer | kArms},
     {"SendMem", Operation<Op<std::u16string>{&TJGdata::SendMem}>, W},
     {"S_Comment", Operation<Op<S>{&TJGdata::S_Comment}>, W},
     {"S_Area", Operation<Op<>{&TJGdata::S_Area}>, W},

@@ -78,16 +78,7 @@ duk_ret_t ReadText(duk_context* ctx) {
 
 duk_ret_t Print(duk_context* ctx) {
     const Session& session = Engine::SessionOf(ctx);
-    const duk_idx_t count = duk_get_top(ctx);
-    std::string line;
-    for (duk_idx_t i = 0; i < count; ++i) {
-        duk_to_string(ctx, i);
-        if (i > 0) {
-            line += ' ';
-        }
-        line += GetUtf8(ctx, i);
-    }
-    line += '\n';
+    const std::string line = PrintedLine(ctx);
     session.out->write(line.data(), static_cast<std::streamsize>(line.size()));
     return 0;
 }

@@ -93,6 +93,34 @@ duk_ret_t ValueText(duk_context* ctx, void*) {
     return 1;
 }
 
+// The line of the innermost call from the script in a stack trace ("    at f (move.js:12)"),
+// or "" when the script is not on it.
+std::u16string CallerLine(const std::u16string& stack, const std::u16string& script) {
+    const std::u16string from = u"(" + script + u":";
+    const size_t at = stack.find(from);
+    if (at == std::u16string::npos) {
+        return u"";
+    }
+    const size_t digits = at + from.size();
+    const size_t end = stack.find_first_not_of(u"0123456789", digits);
+    return stack.substr(digits, end == std::u16string::npos ? end : end - digits);
+}
+
+// The script's line of a line of the compiled program, as a text; "" and "0" stay.
+std::u16string ScriptLine(const std::u16string& line, const std::vector<int32_t>& lines) {
+    size_t n = 0;
+    for (const char16_t c : line) {
+        if (c < u'0' || c > u'9' || n > lines.size()) {
+            return line;
+        }
+        n = n * 10 + static_cast<size_t>(c - u'0');
+    }
+    if (n == 0 || n > lines.size()) {
+        return line;
+    }
+    return MyFunc::FromUtf8(std::to_string(lines[n - 1]));
+}
+
 }  // namespace
 
 Engine::Engine(MemoryBudget& budget, const std::atomic<Stop>& stop, Session& session)
@@ -121,12 +149,8 @@ void Engine::UseStack(std::size_t room) {
     k316jsStackFloor = reinterpret_cast<duk_uintptr_t>(&here) - room;
 }
 
-std::optional<ScriptError> Engine::Run(std::string_view source, std::u16string_view name) try {
-    std::u16string text = MyFunc::FromUtf8(source);
-    if (!text.empty() && text[0] == u'\uFEFF') {
-        text.erase(0, 1);
-    }
-    PushText(ctx_, text);
+std::optional<ScriptError> Engine::Run(std::u16string_view source, std::u16string_view name) try {
+    PushText(ctx_, source);
     PushText(ctx_, name);
     if (duk_pcompile(ctx_, 0) == 0 && duk_pcall(ctx_, 0) == 0) {
         duk_pop(ctx_);
@@ -169,10 +193,16 @@ ScriptError Engine::Describe(std::u16string_view name) {
         return {ScriptError::Kind::kThrown, script + u": uncaught exception: " + value};
     }
     std::u16string file = Property(ctx_, "fileName");
-    const std::u16string line = Property(ctx_, "lineNumber");
+    std::u16string line = Property(ctx_, "lineNumber");
     if (file.empty()) {
         file = script;
     }
+    if (!script_.empty() && file == kOwnCode) {
+        // Thrown inside k316js's own JavaScript (the prelude): the script's line that called it.
+        line = CallerLine(Property(ctx_, "stack"), script_);
+        file = script_;
+    }
+    line = ScriptLine(line, lines_);
     std::u16string where = file;
     if (!line.empty() && line != u"0") {
         where += u":" + line;

@@ -5,9 +5,12 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "duktape.h"
 #include "tools/k316js/engine/MemoryBudget.h"
@@ -43,10 +46,22 @@ class Engine {
 
     duk_context* Context() const { return ctx_; }
 
-    // Compiles source (UTF-8) as the program of the file name and runs it. Returns what ended
-    // it, if not its return; a script that returns after the library or the bindings were
-    // refused memory ends for the memory limit all the same.
-    std::optional<ScriptError> Run(std::string_view source, std::u16string_view name);
+    // Compiles source as the program of the file name and runs it. Returns what ended it, if
+    // not its return; a script that returns after the library or the bindings were refused
+    // memory ends for the memory limit all the same.
+    std::optional<ScriptError> Run(std::u16string_view source, std::u16string_view name);
+
+    // The script whose run this heap is for, and its line of each line of the program that
+    // the compiler made of it (lines[0] for line 1): messages then name the script's own
+    // lines, and what k316js's own JavaScript (the prelude) throws is told at the script's
+    // line that called it.
+    void ForScript(std::u16string name, std::vector<int32_t> lines) {
+        script_ = std::move(name);
+        lines_ = std::move(lines);
+    }
+
+    // The file name under which k316js runs its own JavaScript (the prelude, the compiler).
+    static constexpr std::u16string_view kOwnCode = u"k316js";
 
     // The session of the engine that runs ctx.
     static Session& SessionOf(duk_context* ctx);
@@ -62,6 +77,8 @@ class Engine {
 
     Heap* heap_;
     duk_context* ctx_;
+    std::u16string script_;
+    std::vector<int32_t> lines_;
 };
 
 }  // namespace k316js

@@ -84,4 +84,18 @@ std::string GetUtf8(duk_context* ctx, duk_idx_t idx) {
     return MyFunc::ToUtf8(GetText(ctx, idx));
 }
 
+std::string PrintedLine(duk_context* ctx) {
+    const duk_idx_t count = duk_get_top(ctx);
+    std::string line;
+    for (duk_idx_t i = 0; i < count; ++i) {
+        duk_to_string(ctx, i);
+        if (i > 0) {
+            line += ' ';
+        }
+        line += GetUtf8(ctx, i);
+    }
+    line += '\n';
+    return line;
+}
+
 }  // namespace k316js

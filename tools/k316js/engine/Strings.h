@@ -26,4 +26,8 @@ std::u16string FromEngineForm(std::string_view bytes);
 // The string at idx as UTF-8 for printing; unpaired surrogates become U+FFFD.
 std::string GetUtf8(duk_context* ctx, duk_idx_t idx);
 
+// The arguments of the running C function as print writes them: each as a text, one blank
+// apart, and a line break.
+std::string PrintedLine(duk_context* ctx);
+
 }  // namespace k316js
