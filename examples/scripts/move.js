@@ -4,13 +4,11 @@
 // written back: the host keeps them where they are.
 //
 //   k316js move.js 10 5
-if (k316.args.length !== 2) {
-    throw new Error('usage: k316js move.js DX DY');
-}
-var dx = MyFunc.StrFloat(k316.args[0]);
-var dy = MyFunc.StrFloat(k316.args[1]);
+// The two numbers, or the script stops with what is wrong ("the script needs 2 arguments
+// (DX DY), it got 0", "argument 1 (DX): '10mm' is no number").
+var d = k316.arguments(['DX', 'DY']);
 
-DazIvuve.Transform(jg, DazIvuve.TTransform.Translate(dx, dy));
+DazIvuve.Transform(jg, DazIvuve.TTransform.Translate(d[0], d[1]));
 jg.S_Init();
 // -1 everywhere: every entity keeps its own attributes. Lines that share a curve number go
 // out together as polylines.

@@ -18,6 +18,20 @@ using k316test::Utf8Answer;
 
 const std::string kHost = "\xEF\xBB\xBFhk 0\r\n0 0 10 10\r\n";
 
+// text in UTF-16 with its mark, little- or big-endian.
+std::string Utf16Bytes(std::u16string_view text, bool littleEndian) {
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t u : text) {
+        const char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>(u >> 8);
+        bytes += littleEndian ? std::string{lo, hi} : std::string{hi, lo};
+    }
+    return bytes;
+}
+
+std::u16string Widened(const std::string& ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
+
 struct PrintCase {
     const char* what;
     const char* script;
@@ -290,18 +304,6 @@ TEST(ModernScripts, AScriptInAnyEncodingWritesItsJapaneseTextsRight) {
     const std::string utf8 = "const t = \"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\";\n";
     const std::string cp932 = "const t = \"\x93\xFA\x96\x7B\x8C\xEA\";\n";
     const std::string rest = "jg.S_Text(0, 1, 1, 1, 0, t);\nprint(t.length);\n";
-    auto utf16 = [](const std::string& ascii, const std::u16string& japanese, bool le) {
-        std::u16string text = u"const t = \"" + japanese + u"\";\n";
-        for (const char c : ascii) {
-            text += static_cast<char16_t>(c);
-        }
-        std::string bytes = le ? "\xFF\xFE" : "\xFE\xFF";
-        for (const char16_t u : text) {
-            const char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>(u >> 8);
-            bytes += le ? std::string{lo, hi} : std::string{hi, lo};
-        }
-        return bytes;
-    };
     const struct {
         const char* what;
         std::string script;
@@ -310,8 +312,8 @@ TEST(ModernScripts, AScriptInAnyEncodingWritesItsJapaneseTextsRight) {
         {"UTF-8 without a mark", utf8 + rest},
         {"CP932 (Shift-JIS)", cp932 + rest},
         {"CP932 after a #! line", "#!/usr/bin/k316js\n" + cp932 + rest},
-        {"UTF-16LE", utf16(rest, u"日本語", true)},
-        {"UTF-16BE", utf16(rest, u"日本語", false)},
+        {"UTF-16LE", Utf16Bytes(u"const t = \"日本語\";\n" + Widened(rest), true)},
+        {"UTF-16BE", Utf16Bytes(u"const t = \"日本語\";\n" + Widened(rest), false)},
     };
     DazIvuve::TJGdata jg;
     jg.OpenTempBytes(kHost);
@@ -329,11 +331,36 @@ TEST(ModernScripts, AScriptInAnyEncodingWritesItsJapaneseTextsRight) {
     }
 }
 
+// A parameter file read with k316.readText takes the script's rule: Notepad's UTF-8 of today
+// (no mark) and its CP932 of old both read right.
+TEST(ModernScripts, AParameterFileInAnyEncodingReadsRight) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-8 without a mark", "dx=\xE6\x97\xA5\r\n2\n"},
+        {"UTF-8 with its mark",
+         "\xEF\xBB\xBF"
+         "dx=\xE6\x97\xA5\r\n2\n"},
+        {"CP932", "dx=\x93\xFA\r\n2\n"},
+        {"UTF-16LE", Utf16Bytes(u"dx=日\r\n2\n", true)},
+        {"UTF-16BE", Utf16Bytes(u"dx=日\r\n2\n", false)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptRun run(kHost);
+        run.Put("params.txt", c.bytes);
+        const auto r = run.Run("print(JSON.stringify(k316.readText('params.txt')));");
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, "\"dx=\xE6\x97\xA5\\n2\\n\"\n");
+    }
+}
+
 TEST(ModernScripts, ALineNumberAfterAHashBangLineAndInUtf16IsTheScriptsOwn) {
     ScriptRun run(kHost);
     EXPECT_EQ(run.Run("#!/usr/bin/k316js\n\nnull.x;").err,
               "k316js: test.js:3: TypeError: cannot read property 'x' of null\n");
-    EXPECT_EQ(run.Run(std::string("\xFF\xFE\n\0\n\0n\0u\0l\0l\0.\0x\0", 18)).err,
+    EXPECT_EQ(run.Run(Utf16Bytes(u"\n\nnull.x;", true)).err,
               "k316js: test.js:3: TypeError: cannot read property 'x' of null\n");
 }
 

@@ -26,15 +26,15 @@ std::optional<double> UserNumber(std::u16string_view text) {
         return std::nullopt;
     }
     text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    if (text.starts_with(u'+')) {
+        text.remove_prefix(1);
+    }
     std::string ascii;
     for (const char16_t c : text) {
         if (c > 0x7F) {
             return std::nullopt;
         }
         ascii += static_cast<char>(c);
-    }
-    if (ascii.starts_with('+')) {
-        ascii.erase(0, 1);
     }
     if (ascii.empty() || ascii.find_first_not_of("0123456789.eE+-") != std::string::npos) {
         return std::nullopt;
@@ -86,7 +86,10 @@ duk_ret_t Arguments(duk_context* ctx) {
     std::string names;
     for (duk_size_t i = 0; i < count; ++i) {
         duk_get_prop_index(ctx, 0, static_cast<duk_uarridx_t>(i));
-        names += (i > 0 ? " " : "") + Shown(ctx, -1);
+        if (i > 0) {
+            names += ' ';
+        }
+        names += Shown(ctx, -1);
         duk_pop(ctx);
     }
     if (session.args.size() != count) {

@@ -15,6 +15,7 @@
 #include "tools/k316js/bind/Bindings.h"
 #include "tools/k316js/engine/Engine.h"
 #include "tools/k316js/engine/Strings.h"
+#include "tools/k316js/text/ScriptText.h"
 
 namespace k316js {
 
@@ -64,15 +65,7 @@ duk_ret_t ReadText(duk_context* ctx) {
         Raise(ctx, DUK_ERR_ERROR,
               "k316.readText: cannot read " + MyFunc::ToUtf8(name) + " beside the script");
     }
-    std::u16string text;
-    platform::ReadTextLinesInMemory(
-        *bytes,
-        [&](std::u16string_view line) {
-            text += line;
-            text += u'\n';
-        },
-        [](const platform::ReadProgress&) {});
-    PushText(ctx, text);
+    PushText(ctx, ParameterText(*bytes));
     return 1;
 }
 

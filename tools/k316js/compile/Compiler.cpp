@@ -29,8 +29,10 @@ std::variant<CompiledScript, ScriptError> Compile(std::u16string_view script,
         }
     }
     // A first line "#!..." (a script made runnable on Linux) becomes a comment; the lines stay.
-    const std::u16string text = script.starts_with(u"#!") ? u"//" + std::u16string(script.substr(2))
-                                                          : std::u16string(script);
+    std::u16string text(script);
+    if (text.starts_with(u"#!")) {
+        text.replace(0, 2, u"//");
+    }
     PushText(ctx, text);
     duk_put_global_string(ctx, "$k316jsScript");
     if (auto error =
@@ -63,7 +65,8 @@ std::variant<CompiledScript, ScriptError> Compile(std::u16string_view script,
     std::u16string where = name;
     for (const char* key : {"line", "column"}) {
         duk_get_prop_string(ctx, -1, key);
-        where += u":" + MyFunc::FromUtf8(std::to_string(duk_get_int(ctx, -1)));
+        where += u':';
+        where += MyFunc::FromUtf8(std::to_string(duk_get_int(ctx, -1)));
         duk_pop(ctx);
     }
     duk_get_prop_string(ctx, -1, "message");

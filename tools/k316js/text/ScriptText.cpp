@@ -24,4 +24,24 @@ std::u16string ScriptText(std::string_view bytes) {
     return platform::Decode(bytes, TextEncoding::Ansi);
 }
 
+std::u16string ParameterText(std::string_view bytes) {
+    const std::u16string text = ScriptText(bytes);
+    std::u16string lines;
+    lines.reserve(text.size() + 1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n') {
+            lines += u'\n';
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+                ++i;
+            }
+        } else {
+            lines += text[i];
+        }
+    }
+    if (!lines.empty() && lines.back() != u'\n') {
+        lines += u'\n';
+    }
+    return lines;
+}
+
 }  // namespace k316js

@@ -12,4 +12,9 @@ namespace k316js {
 // the host's ANSI code page (CP932 on the host's machines, the old default of Notepad).
 std::u16string ScriptText(std::string_view bytes);
 
+// The text of a parameter file's bytes by that rule, as k316.readText gives it: each line
+// ended by "\n", where the file's lines end at CR LF, a lone CR or a lone LF (a break at the
+// very end makes no extra line).
+std::u16string ParameterText(std::string_view bytes);
+
 }  // namespace k316js
