@@ -27,20 +27,32 @@ struct FieldSpan {
 // server, so smaller batches are slower there.
 constexpr std::size_t kBatchUnits = std::size_t{1} << 19;
 
+// A line handed on: its field count, and whether its fields are ASCII bytes, split undecoded.
+struct SplitLine {
+    int32_t count;
+    bool ascii;
+};
+
 // Split lines of the file, in its order.
 struct Batch {
-    std::u16string text;            // the units of the fields, one field after another
+    std::u16string text;            // the units of the decoded lines' fields, one after another
     std::vector<FieldSpan> fields;  // where each field lies in text
-    // The field count and the facts of each line handed on, in the file's order. The line
-    // numbers are counted here alone, so that no count of ignored lines can wrap.
-    std::vector<int32_t> counts;
+    std::string ascii;              // the same of the lines split in their bytes
+    std::vector<FieldSpan> asciiFields;
+    // Each line handed on and its facts, in the file's order. The line numbers are counted
+    // here alone, so that no count of ignored lines can wrap.
+    std::vector<SplitLine> lines;
     std::vector<LineFacts> facts;
     std::optional<platform::ReadProgress> progress;  // heard after the lines
+
+    size_t Size() const { return text.size() + ascii.size(); }
 
     void Clear() {
         text.clear();
         fields.clear();
-        counts.clear();
+        ascii.clear();
+        asciiFields.clear();
+        lines.clear();
         facts.clear();
         progress.reset();
     }
@@ -140,13 +152,39 @@ class BatchQueue {
     std::exception_ptr error_;
 };
 
-// The helper thread: reads, splits and hands over the lines batch by batch.
-void ReadAndSplit(const LineSource& source, int64_t linesBefore, BatchQueue& queue) {
+// The helper thread: reads, splits and hands over the lines batch by batch; with ascii, lines
+// of plain ASCII are split in their bytes and handed over undecoded.
+void ReadAndSplit(const LineSource& source, int64_t linesBefore, bool ascii, BatchQueue& queue) {
     try {
         LineSplitter splitter;
         Batch* batch = queue.TakeFree();
         LineFacts facts;
         facts.number = linesBefore;
+        platform::BytesLine onBytes;
+        if (ascii) {
+            onBytes = [&](std::string_view bytes) {
+                if (!splitter.SplitAscii(bytes)) {
+                    return false;
+                }
+                ++facts.number;
+                const AsciiFields& f = splitter.asciiFields();
+                if (f.count == 0) {
+                    return true;
+                }
+                // A plain line is never cut and holds no invalid bytes.
+                batch->facts.push_back({facts.number, false, false});
+                batch->lines.push_back({f.count, true});
+                for (int32_t k = 0; k < f.count; ++k) {
+                    batch->asciiFields.push_back({batch->ascii.size(), f[k].size()});
+                    batch->ascii.append(f[k]);
+                }
+                if (batch->Size() >= kBatchUnits) {
+                    queue.Hand(batch);
+                    batch = queue.TakeFree();
+                }
+                return true;
+            };
+        }
         const auto result = source(
             [&](std::u16string_view line) {
                 ++facts.number;
@@ -160,12 +198,12 @@ void ReadAndSplit(const LineSource& source, int64_t linesBefore, BatchQueue& que
                     return;
                 }
                 const LineFields& f = splitter.fields();
-                batch->counts.push_back(f.count);
+                batch->lines.push_back({f.count, false});
                 for (int32_t k = 0; k < f.count; ++k) {
                     batch->fields.push_back({batch->text.size(), f[k].size()});
                     batch->text.append(f[k]);
                 }
-                if (batch->text.size() >= kBatchUnits) {
+                if (batch->Size() >= kBatchUnits) {
                     queue.Hand(batch);
                     batch = queue.TakeFree();
                 }
@@ -175,7 +213,7 @@ void ReadAndSplit(const LineSource& source, int64_t linesBefore, BatchQueue& que
                 queue.Hand(batch);
                 batch = queue.TakeFree();
             },
-            [&] { facts.invalid = true; }, platform::BytesLine());
+            [&] { facts.invalid = true; }, onBytes);
         // The last line of a file that does not end with a line break comes after the last
         // progress.
         queue.Hand(batch);
@@ -256,7 +294,8 @@ std::optional<platform::TextEncoding> ReadFields(
     BatchQueue queue;
     std::thread helper;
     try {
-        helper = std::thread(ReadAndSplit, std::cref(source), linesBefore, std::ref(queue));
+        helper = std::thread(ReadAndSplit, std::cref(source), linesBefore,
+                             static_cast<bool>(applyAscii), std::ref(queue));
     } catch (const std::system_error&) {
         return ReadFieldsOnOneThread(source, apply, applyAscii, onProgress, linesBefore);
     }
@@ -270,22 +309,50 @@ std::optional<platform::TextEncoding> ReadFields(
         }
     } join{queue, helper};
 
+    // The fields of a line as views into text, the fields after them cleared.
+    const auto take = [](auto& fields, int32_t& shown, auto text,
+                         const std::vector<FieldSpan>& spans, std::size_t& next, int32_t count) {
+        for (int32_t k = 0; k < count; ++k, ++next) {
+            const FieldSpan span = spans[next];
+            fields.field[static_cast<std::size_t>(k)] = text.substr(span.start, span.length);
+        }
+        for (int32_t k = count; k < shown; ++k) {
+            fields.field[static_cast<std::size_t>(k)] = {};
+        }
+        fields.count = shown = count;
+    };
     LineFields fields;
-    int32_t shown = 0;  // fields of the previous line still set in fields
+    AsciiFields ascii;
+    int32_t shown = 0;       // fields of an earlier line still set in fields
+    int32_t shownAscii = 0;  // and in ascii
+    std::u16string widened;  // a line of ASCII that its record reads decoded
+    std::vector<FieldSpan> widenedFields;
     while (Batch* const batch = queue.TakeReady()) {
-        const std::u16string_view text = batch->text;
         std::size_t next = 0;
-        for (std::size_t line = 0; line < batch->counts.size(); ++line) {
-            const int32_t count = batch->counts[line];
-            for (int32_t k = 0; k < count; ++k, ++next) {
-                const FieldSpan span = batch->fields[next];
-                fields.field[static_cast<std::size_t>(k)] = text.substr(span.start, span.length);
+        std::size_t nextAscii = 0;
+        for (std::size_t line = 0; line < batch->lines.size(); ++line) {
+            const int32_t count = batch->lines[line].count;
+            const LineFacts& facts = batch->facts[line];
+            if (!batch->lines[line].ascii) {
+                take(fields, shown, std::u16string_view(batch->text), batch->fields, next, count);
+                apply(fields, facts);
+                continue;
             }
-            for (int32_t k = count; k < shown; ++k) {
-                fields.field[static_cast<std::size_t>(k)] = {};
+            take(ascii, shownAscii, std::string_view(batch->ascii), batch->asciiFields, nextAscii,
+                 count);
+            if (applyAscii(ascii, facts)) {
+                continue;
             }
-            fields.count = shown = count;
-            apply(fields, batch->facts[line]);
+            // ASCII decodes unit for byte.
+            widened.clear();
+            widenedFields.clear();
+            for (int32_t k = 0; k < count; ++k) {
+                widenedFields.push_back({widened.size(), ascii[k].size()});
+                widened.append(ascii[k].begin(), ascii[k].end());
+            }
+            std::size_t first = 0;
+            take(fields, shown, std::u16string_view(widened), widenedFields, first, count);
+            apply(fields, facts);
         }
         if (batch->progress) {
             onProgress(*batch->progress);

@@ -1,7 +1,7 @@
 // Reading the exchange file, from the disk or from memory, as fields of lines, on one thread or
-// on two: with two, a helper thread reads the bytes, cuts and decodes their lines and splits
-// them into fields, while the calling thread applies the fields of the lines read so far. Lines
-// and fields are the same either way.
+// on two: with two, a helper thread reads the bytes, cuts their lines, decodes those that are
+// not plain ASCII and splits them into fields, while the calling thread applies the fields of
+// the lines read so far. Lines and fields are the same either way.
 #pragma once
 
 #include <cstdint>
@@ -57,10 +57,10 @@ using ApplyAsciiFields = std::function<bool(const AsciiFields&, const LineFacts&
 std::optional<platform::TextEncoding> ReadFields(
     const LineSource& source, TReadThreads threads, const ApplyFields& apply,
     const std::function<void(const platform::ReadProgress&)>& onProgress, int64_t linesBefore = 0);
-// As above; besides, on one thread, every line of plain ASCII (LineSplitter::SplitAscii) of an
-// encoding whose ASCII bytes stand for themselves is split in its bytes and offered to
-// applyAscii first, so that most lines of a drawing are never decoded. The records applied and
-// their order are the same.
+// As above; besides, every line of plain ASCII (LineSplitter::SplitAscii) of an encoding whose
+// ASCII bytes stand for themselves is split in its bytes (on two threads, by the helper) and
+// offered to applyAscii first, so that most lines of a drawing are never decoded; a line that
+// it declines goes to apply. The records applied and their order are the same.
 std::optional<platform::TextEncoding> ReadFields(
     const LineSource& source, TReadThreads threads, const ApplyFields& apply,
     const ApplyAsciiFields& applyAscii,
