@@ -37,5 +37,4 @@ circles.forEach(function (c) {
         }
     }
 });
-jg.S_Init();
-jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+jg.S_Drawing();

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "exchange/DazIvuve.h"
 #include "exchange/EntityWalk.h"
+#include "exchange/Extent.h"
+#include "exchange/Units.h"
 #include "helpers/MyFunc.h"
 #include "tests/k316js/ScriptRun.h"
 
@@ -304,6 +307,46 @@ const AnswerCase kAnswers[] = {
          jg.SendMem(u"raw");
          jg.S_Comment(u"done");
      }},
+    {"S_Drawing writes the everyday answer as C++ does", "jg.EntLine[0].x1 = 7; jg.S_Drawing();",
+     [](TJGdata& jg) {
+         jg.EntLine[0].x1 = 7;
+         jg.S_Drawing();
+     }},
+    // The boxes go into the answer as lines, so that both sides' numbers compare as the
+    // library writes them.
+    {"Extent gives the library's box of the drawing and of each entity",
+     "var boxes = [DazIvuve.Extent(jg), DazIvuve.Extent(jg.EntArc[0]),\n"
+     "             DazIvuve.Extent(jg.EntSldO[0]), DazIvuve.Extent(jg.EntText[0]),\n"
+     "             DazIvuve.Extent(jg.EntDim[0]), DazIvuve.Extent(jg.EntDim[0].txt)];\n"
+     "jg.S_Init();\n"
+     "boxes.forEach(function (b) { jg.S_Line(b.x1, b.y1, b.x2, b.y2); });",
+     [](TJGdata& jg) {
+         const std::optional<DazIvuve::TBox> boxes[] = {DazIvuve::Extent(jg),
+                                                        DazIvuve::Extent(jg.EntArc[0]),
+                                                        DazIvuve::Extent(jg.EntSldO[0]),
+                                                        DazIvuve::Extent(jg.EntText[0]),
+                                                        DazIvuve::Extent(jg.EntDim[0]),
+                                                        DazIvuve::Extent(jg.EntDim[0].txt)};
+         jg.S_Init();
+         for (const auto& b : boxes) {
+             jg.S_Line(b->x1, b->y1, b->x2, b->y2);
+         }
+     }},
+    {"paper and drawing units follow the layer group's scale as in C++",
+     "jg.LGrpScale[1] = 100; jg.LGrpScale[2] = 0; jg.S_Init();\n"
+     "jg.S_Circle(DazIvuve.PaperToDrawing(jg, 1, 5), DazIvuve.DrawingToPaper(jg, 1, 250),\n"
+     "            DazIvuve.GroupScale(jg, 1));\n"
+     "jg.S_Circle(DazIvuve.GroupScale(jg, 2), DazIvuve.GroupScale(jg, 16),\n"
+     "            DazIvuve.PaperToDrawing(jg, -1, 3));",
+     [](TJGdata& jg) {
+         jg.LGrpScale[1] = 100;
+         jg.LGrpScale[2] = 0;
+         jg.S_Init();
+         jg.S_Circle(DazIvuve::PaperToDrawing(jg, 1, 5), DazIvuve::DrawingToPaper(jg, 1, 250),
+                     DazIvuve::GroupScale(jg, 1));
+         jg.S_Circle(DazIvuve::GroupScale(jg, 2), DazIvuve::GroupScale(jg, 16),
+                     DazIvuve::PaperToDrawing(jg, -1, 3));
+     }},
 };
 
 TEST(ScriptApi, ScriptsWriteWhatCppWrites) {
@@ -364,6 +407,17 @@ const PrintCase kPrints[] = {
      "});\n"
      "print(rows.length, rows[0], rows[6], rows[14]);",
      "15 1 line true 7 dimension true 15 sg solid true\n"},
+    {"Extent is null for nothing drawn and refuses what is no entity",
+     "function refused(f) { try { f(); return 'taken'; } catch (e) { return e.name; } }\n"
+     "var line = jg.EntLine[0], att = line.att;\n"
+     "print(refused(function () { DazIvuve.Extent(5); }),\n"
+     "      refused(function () { DazIvuve.Extent(att); }),\n"
+     "      refused(function () { DazIvuve.Extent({x1: 0, y1: 0, x2: 1, y2: 1}); }),\n"
+     "      refused(function () { DazIvuve.PaperToDrawing(jg, 1, 'x'); }));\n"
+     "line.x1 = NaN; print(DazIvuve.Extent(line));\n"
+     "jg.DataInit(); print(DazIvuve.Extent(jg));\n"
+     "print(refused(function () { DazIvuve.Extent(line); }));",
+     "TypeError TypeError TypeError TypeError\nnull\nnull\nTypeError\n"},
 };
 
 TEST(ScriptApi, ScriptsPrintWhatTheApiGives) {

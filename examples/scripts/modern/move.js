@@ -4,7 +4,6 @@
 const [dx, dy] = k316.arguments(['DX', 'DY']);
 
 DazIvuve.Transform(jg, DazIvuve.TTransform.Translate(dx, dy));
-jg.S_Init();
-// -1 everywhere: every entity keeps its own attributes. Lines that share a curve number go
-// out together as polylines.
-jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+// The whole drawing as the answer: every entity keeps its own attributes, and lines that share
+// a curve number go out together as polylines.
+jg.S_Drawing();

@@ -31,5 +31,4 @@ for (const c of circles) {
         }
     }
 }
-jg.S_Init();
-jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+jg.S_Drawing();

@@ -16,7 +16,8 @@ void BindLists(duk_context* ctx);
 // The global MyFunc with the helpers that make sense in a script.
 void BindHelpers(duk_context* ctx);
 // The global DazIvuve with the entity walk: ForEachEntity, VisitEntity, AttrOf, EraseIf,
-// Transform and TTransform, the views and the kind codes.
+// Transform and TTransform, Extent, GroupScale, PaperToDrawing and DrawingToPaper, the views
+// and the kind codes.
 void BindWalk(duk_context* ctx);
 // The global k316: args, readText, and the global print.
 void BindSandbox(duk_context* ctx);

@@ -182,6 +182,7 @@ const Binding kBindings[] = {
     {"S_SolidG", Operation<Op<D, D, D, D, D, D, D, D>{&TJGdata::S_SolidG}>, W},
     {"S_EntAll", Operation<Op<I, I, I, I, I, I, I, I>{&TJGdata::S_EntAll}>, W},
     {"S_EntAllp", Operation<Op<I, I, I, I, I, I, I, I>{&TJGdata::S_EntAllp}>, W},
+    {"S_Drawing", Operation<Op<>{&TJGdata::S_Drawing}>, kWritesAnswer | kArms},
     {"A_LGrp", Operation<Op<I>{&TJGdata::A_LGrp}>, 0},
     {"A_Lay", Operation<Op<I>{&TJGdata::A_Lay}>, 0},
     {"A_Col", Operation<Op<I, I>{&TJGdata::A_Col}>, 0},

@@ -1,11 +1,12 @@
 // The entity walk for scripts, under the global DazIvuve as in C++: ForEachEntity,
-// VisitEntity, AttrOf, EraseIf, Transform with TTransform, the views (Lines(jg) ...) and the
-// kind codes. A callback gets the record object, the order position k and the kind code yn:
-// a script has no record types to tell the kinds apart by.
+// VisitEntity, AttrOf, EraseIf, Transform with TTransform, Extent, the paper units of a layer
+// group, the views (Lines(jg) ...) and the kind codes. A callback gets the record object, the order
+// position k and the kind code yn: a script has no record types to tell the kinds apart by.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,6 +15,8 @@
 
 #include "exchange/EntityKinds.h"
 #include "exchange/EntityWalk.h"
+#include "exchange/Extent.h"
+#include "exchange/Units.h"
 #include "tools/k316js/Session.h"
 #include "tools/k316js/bind/Arguments.h"
 #include "tools/k316js/bind/Bindings.h"
@@ -303,6 +306,58 @@ duk_ret_t Transform(duk_context* ctx) {
     return 1;
 }
 
+// Extent(jg) or Extent(e) for one record object: {x1, y1, x2, y2}, or null when it bounds
+// nothing (nothing drawn, or an entity without a finite number).
+duk_ret_t Extent(duk_context* ctx) {
+    Session& session = Engine::SessionOf(ctx);
+    std::optional<DazIvuve::TBox> box;
+    if (IsDrawing(ctx, 0)) {
+        box = DazIvuve::Extent(*session.jg);
+    } else {
+        const auto ref = RefAt(ctx, 0);
+        bool found = false;
+        if (ref && (ref->part & kAttOf) == 0) {
+            VisitCurrent(session, *ref, [&](auto& r) {
+                if constexpr (requires { DazIvuve::Extent(r); }) {
+                    box = DazIvuve::Extent(r);
+                    found = true;
+                }
+            });
+        }
+        if (!found) {
+            Raise(ctx, DUK_ERR_TYPE_ERROR,
+                  "Extent: argument 1 must be jg or a stored entity of its lists");
+        }
+    }
+    if (!box) {
+        duk_push_null(ctx);
+        return 1;
+    }
+    duk_push_object(ctx);
+    const std::pair<const char*, double> corners[] = {
+        {"x1", box->x1}, {"y1", box->y1}, {"x2", box->x2}, {"y2", box->y2}};
+    for (const auto& [key, value] : corners) {
+        duk_push_number(ctx, value);
+        duk_put_prop_string(ctx, -2, key);
+    }
+    return 1;
+}
+
+// GroupScale(jg, lgrp), PaperToDrawing(jg, lgrp, mm), DrawingToPaper(jg, lgrp, length).
+duk_ret_t GroupScale(duk_context* ctx) {
+    const DazIvuve::TJGdata& jg = DrawingAt(ctx, 0);
+    duk_push_number(ctx, DazIvuve::GroupScale(jg, IntegerAt(ctx, 1)));
+    return 1;
+}
+
+template <double (*Convert)(const DazIvuve::TJGdata&, int32_t, double)>
+duk_ret_t Units(duk_context* ctx) {
+    const DazIvuve::TJGdata& jg = DrawingAt(ctx, 0);
+    const int32_t lgrp = IntegerAt(ctx, 1);
+    duk_push_number(ctx, Convert(jg, lgrp, NumberAt(ctx, 2)));
+    return 1;
+}
+
 struct View {
     const char* name;
     const char* list;
@@ -374,6 +429,10 @@ void BindWalk(duk_context* ctx) {
     BindFunction(ctx, -1, "EraseIf", EraseIf, 2);
     BindFunction(ctx, -1, "Transform", Transform, 2);
     BindFunction(ctx, -1, "ForEachKind", ForEachKind, 1);
+    BindFunction(ctx, -1, "Extent", Extent, 1);
+    BindFunction(ctx, -1, "GroupScale", GroupScale, 2);
+    BindFunction(ctx, -1, "PaperToDrawing", Units<DazIvuve::PaperToDrawing>, 3);
+    BindFunction(ctx, -1, "DrawingToPaper", Units<DazIvuve::DrawingToPaper>, 3);
     for (size_t i = 0; i < std::size(kViews); ++i) {
         BindFunction(ctx, -1, kViews[i].name, View, 1, static_cast<duk_int_t>(i));
     }
