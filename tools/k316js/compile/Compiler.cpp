@@ -24,7 +24,7 @@ std::variant<CompiledScript, ScriptError> Compile(std::u16string_view script,
         return std::move(*error);
     }
     for (const std::string_view part : {kCompileSource, kCompilerSource}) {
-        if (auto error = engine.Run(MyFunc::FromUtf8(part), Engine::kOwnCode)) {
+        if (auto error = engine.RunOwnCode(part)) {
             return std::move(*error);
         }
     }

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
 #include <new>
 #include <string>
 
@@ -149,10 +152,49 @@ void Engine::UseStack(std::size_t room) {
     k316jsStackFloor = reinterpret_cast<duk_uintptr_t>(&here) - room;
 }
 
+std::optional<ScriptError> Engine::RunOwnCode(std::string_view source) try {
+    static std::mutex cachesInUse;
+    static std::map<const char*, std::string> caches;
+    const std::lock_guard<std::mutex> lock(cachesInUse);
+    std::string& cache = caches[source.data()];
+    if (cache.empty()) {
+        PushText(ctx_, MyFunc::FromUtf8(source));
+        PushText(ctx_, kOwnCode);
+        if (duk_pcompile(ctx_, 0) != 0) {
+            ScriptError error = Describe(kOwnCode);
+            duk_pop(ctx_);
+            return error;
+        }
+        duk_dump_function(ctx_);
+        duk_size_t size = 0;
+        const auto* bytes = static_cast<const char*>(duk_get_buffer_data(ctx_, -1, &size));
+        cache.assign(bytes, size);
+    } else {
+        void* buffer = duk_push_fixed_buffer(ctx_, cache.size());
+        std::memcpy(buffer, cache.data(), cache.size());
+    }
+    duk_load_function(ctx_);
+    return CallProgram(kOwnCode);
+} catch (const std::bad_alloc&) {
+    return ScriptError{ScriptError::Kind::kMemory, {}};
+}
+
 std::optional<ScriptError> Engine::Run(std::u16string_view source, std::u16string_view name) try {
     PushText(ctx_, source);
     PushText(ctx_, name);
-    if (duk_pcompile(ctx_, 0) == 0 && duk_pcall(ctx_, 0) == 0) {
+    if (duk_pcompile(ctx_, 0) != 0) {
+        ScriptError error = Describe(name);
+        duk_pop(ctx_);
+        return error;
+    }
+    return CallProgram(name);
+} catch (const std::bad_alloc&) {
+    return ScriptError{ScriptError::Kind::kMemory, {}};
+}
+
+// Calls the compiled program on top of the stack and takes it off.
+std::optional<ScriptError> Engine::CallProgram(std::u16string_view name) {
+    if (duk_pcall(ctx_, 0) == 0) {
         duk_pop(ctx_);
         if (heap_->budget->lost()) {
             return ScriptError{ScriptError::Kind::kMemory, {}};
@@ -162,8 +204,6 @@ std::optional<ScriptError> Engine::Run(std::u16string_view source, std::u16strin
     ScriptError error = Describe(name);
     duk_pop(ctx_);
     return error;
-} catch (const std::bad_alloc&) {
-    return ScriptError{ScriptError::Kind::kMemory, {}};
 }
 
 // The error on top of the stack as "name:line: Type: message", or why the script was stopped.

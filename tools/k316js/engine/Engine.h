@@ -51,6 +51,12 @@ class Engine {
     // memory ends for the memory limit all the same.
     std::optional<ScriptError> Run(std::u16string_view source, std::u16string_view name);
 
+    // Runs k316js's own JavaScript (UTF-8, a text that lives as long as the process) as Run
+    // runs a script. The engine's bytecode of it is kept on its first run and loaded on later
+    // ones, in any heap of the process, which saves compiling it again: the tests run hundreds
+    // of scripts in one process.
+    std::optional<ScriptError> RunOwnCode(std::string_view source);
+
     // The script whose run this heap is for, and its line of each line of the program that
     // the compiler made of it (lines[0] for line 1): messages then name the script's own
     // lines, and what k316js's own JavaScript (the prelude) throws is told at the script's
@@ -73,6 +79,7 @@ class Engine {
     struct Heap;
 
   private:
+    std::optional<ScriptError> CallProgram(std::u16string_view name);
     ScriptError Describe(std::u16string_view name);
 
     Heap* heap_;

@@ -3,7 +3,6 @@
 #include <ostream>
 #include <string>
 
-#include "helpers/MyFunc.h"
 #include "tools/k316js/Session.h"
 #include "tools/k316js/engine/Strings.h"
 
@@ -51,7 +50,7 @@ void BindConsole(duk_context* ctx) {
 
 std::optional<ScriptError> LoadPrelude(Engine& engine) {
     BindConsole(engine.Context());
-    return engine.Run(MyFunc::FromUtf8(kPrelude), Engine::kOwnCode);
+    return engine.RunOwnCode(kPrelude);
 }
 
 }  // namespace k316js
