@@ -16,11 +16,24 @@ namespace DazIvuve {
 namespace {
 
 // Stores the round solid of the kind K with the working attributes and the special colour
-// color; last is the last field of its record: the arc solids' type code, the rings' inner
-// radius.
+// color, or nothing when it is degenerate, a number is not finite or the arc solid's type code
+// is not one its kind takes; last is the last field of its record: the arc solids' type code,
+// the rings' inner radius.
 template <class K, class Last>
-void StoreRoundSolid(TJGdata& jg, int32_t color, double ax, double ay, double ar, double ah,
-                     double aka, double asa, double ada, Last last) {
+void AddRoundSolid(TJGdata& jg, int32_t color, double ax, double ay, double ar, double ah,
+                   double aka, double asa, double ada, Last last) {
+    constexpr bool kArc = std::is_same_v<typename K::Record, TJwwEntSldC>;
+    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada, static_cast<double>(last)})) {
+        return;
+    }
+    if constexpr (kArc) {
+        const bool taken = K::code == kSolidC ? IsSolidCCode(last) : IsSolidDCode(last);
+        if (ArcSolidIsDegenerate(kAdderTolerance, ar, ah) || !taken) {
+            return;
+        }
+    } else if (RingIsDegenerate(kAdderTolerance, ar, ah, last)) {
+        return;
+    }
     typename K::Record e = NewEntity<typename K::Record>(jg);
     e.Color = color;
     e.cx = ax;
@@ -30,7 +43,7 @@ void StoreRoundSolid(TJGdata& jg, int32_t color, double ax, double ay, double ar
     e.ka = aka;
     e.sa = asa;
     e.da = ada;
-    if constexpr (std::is_same_v<typename K::Record, TJwwEntSldC>) {
+    if constexpr (kArc) {
         e.fl = last;
     } else {
         e.ri = last;
@@ -120,11 +133,7 @@ void TJGdata::A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod) try {
-    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada}) ||
-        ArcSolidIsDegenerate(kAdderTolerance, ar, ah) || !IsSolidCCode(acod)) {
-        return;
-    }
-    StoreRoundSolid<TKindSolidC>(*this, w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
+    AddRoundSolid<TKindSolidC>(*this, w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
 } catch (const std::bad_alloc&) {
     EndCommandOrPassOnMemoryFailure();
 }
@@ -137,11 +146,7 @@ void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod) try {
-    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada}) ||
-        ArcSolidIsDegenerate(kAdderTolerance, ar, ah) || !IsSolidDCode(acod)) {
-        return;
-    }
-    StoreRoundSolid<TKindSolidE>(*this, w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
+    AddRoundSolid<TKindSolidE>(*this, w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
 } catch (const std::bad_alloc&) {
     EndCommandOrPassOnMemoryFailure();
 }
@@ -154,11 +159,7 @@ void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) try {
-    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada, ari}) ||
-        RingIsDegenerate(kAdderTolerance, ar, ah, ari)) {
-        return;
-    }
-    StoreRoundSolid<TKindSolidO>(*this, w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari);
+    AddRoundSolid<TKindSolidO>(*this, w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari);
 } catch (const std::bad_alloc&) {
     EndCommandOrPassOnMemoryFailure();
 }
@@ -171,11 +172,7 @@ void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, d
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) try {
-    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada, ari}) ||
-        RingIsDegenerate(kAdderTolerance, ar, ah, ari)) {
-        return;
-    }
-    StoreRoundSolid<TKindSolidG>(*this, w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari);
+    AddRoundSolid<TKindSolidG>(*this, w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari);
 } catch (const std::bad_alloc&) {
     EndCommandOrPassOnMemoryFailure();
 }
