@@ -139,6 +139,19 @@ const PrintCase kLibrary[] = {
      "const seen = []; m.forEach((v, key) => seen.push(v)); print(seen);",
      "6 obj undefined nan zero s n\nb,[object Object],NaN,0,1,1\ntrue false false 5\n"
      "2,nan,zero,s,n\n"},
+    {"Map: object keys of every kind, found by identity and left unchanged",
+     "const o = {a: 1}, f = Object.freeze({}), p = new Proxy({}, {}), e = jg.EntLine[0];\n"
+     "const m = new Map([[o, 'o'], [f, 'f'], [p, 'p'], [e, 'e'], [Math.max, 'fn']]);\n"
+     "print(m.get(o), m.get(f), m.get(p), m.get(e), m.get(Math.max), m.get({a: 1}), m.size);\n"
+     "print(JSON.stringify(o), Object.keys(o), Object.getOwnPropertyNames(o));\n"
+     "m.delete(f); m.delete(o); print(m.has(f), m.has(o), m.get(p), m.size);",
+     "o f p e fn undefined 5\n{\"a\":1} a a\nfalse false p 3\n"},
+    {"Map and Set of many objects",
+     "const keys = []; for (let i = 0; i < 50000; i++) keys.push({i});\n"
+     "const m = new Map(keys.map(k => [k, k.i])), s = new Set(keys);\n"
+     "let sum = 0; for (const k of keys) sum += m.get(k) + (s.has(k) ? 1 : 0);\n"
+     "print(m.size, s.size, sum);",
+     "50000 50000 1250025000\n"},
     {"Map: entries added and deleted while it is walked",
      "const m = new Map([[1, 1], [2, 2], [3, 3]]); const seen = [];\n"
      "m.forEach((v, k) => { seen.push(k); if (k === 1) { m.delete(2); m.set(4, 4); } });\n"

@@ -88,13 +88,32 @@ hidden(global, '$k316jsForOf', function(items) {
 
 // ----- Map and Set: insertion order, any key (SameValueZero: NaN finds NaN, -0 is 0).
 // Entries form a list in insertion order; a deleted entry keeps its link onwards, so an
-// iterator standing on it goes on with the entries after it. Primitive keys are found
-// through an index, objects by a walk of the object-keyed entries.
+// iterator standing on it goes on with the entries after it. Keys are found through an index:
+// a primitive by its type and text, an object by a number it is given under a symbol of the
+// prelude's own the first time it is a key (non-enumerable: for-in, Object.keys and JSON do not
+// show it). An object that takes no new property (frozen, sealed) and a symbol are found by a
+// walk of such entries.
 
-function primitiveKey(key) {
+var keyTag = Symbol('key of Map and Set');
+var lastTag = 0;
+
+// The index's key of key, or null for one found by the walk; make: tag an object not yet tagged.
+function indexKey(key, make) {
     var type = typeof key;
-    if (type === 'object' ? key === null : type !== 'function' && type !== 'symbol') {
-        return type + ':' + (key === 0 ? '0' : String(key));
+    if (type === 'object' ? key === null : type !== 'function') {
+        return type === 'symbol' ? null : type + ':' + (key === 0 ? '0' : String(key));
+    }
+    try {
+        var tag = Object.getOwnPropertyDescriptor(key, keyTag);
+        if (tag !== undefined) {
+            return 'object:' + tag.value;
+        }
+        if (make && Object.isExtensible(key)) {
+            Object.defineProperty(key, keyTag, {value: ++lastTag});
+            return 'object:' + lastTag;
+        }
+    } catch (e) {
+        // A Proxy that refuses the question or the property: found by the walk.
     }
     return null;
 }
@@ -108,7 +127,7 @@ function Table() {
 }
 
 Table.prototype.find = function(key) {
-    var p = primitiveKey(key);
+    var p = indexKey(key, false);
     if (p !== null) {
         return this.index[p];
     }
@@ -125,7 +144,7 @@ Table.prototype.add = function(key, value) {
         {key: key === 0 ? 0 : key, value: value, next: null, prev: this.tail, deleted: false};
     this.tail.next = entry;
     this.tail = entry;
-    var p = primitiveKey(key);
+    var p = indexKey(key, true);
     if (p !== null) {
         this.index[p] = entry;
     } else {
@@ -135,7 +154,7 @@ Table.prototype.add = function(key, value) {
 };
 
 Table.prototype.remove = function(entry) {
-    var p = primitiveKey(entry.key);
+    var p = indexKey(entry.key, false);
     if (p !== null) {
         delete this.index[p];
     } else {
