@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""The script guide and the cookbook, in English and in Japanese, name the same operations,
+every recipe of examples/scripts/cookbook is linked from both cookbooks, and every link to a
+file of the repository leads to one.
+
+    guides_in_step.py ROOT
+"""
+import pathlib
+import re
+import sys
+
+root = pathlib.Path(sys.argv[1])
+docs = root / 'docs'
+PAIRS = [(docs / 'scripts.md', docs / 'ja' / 'scripts.md'),
+         (docs / 'cookbook.md', docs / 'ja' / 'cookbook.md')]
+
+# Code blocks and code spans, which may run over a line break.
+CODE = re.compile(r'```.*?```|`[^`]+`', re.S)
+# A name of the script's API as code shows it: after jg., DazIvuve., k316., MyFunc. or
+# TTransform., before a call's bracket, an S_ or A_ operation, a kind code.
+NAMES = [re.compile(r'\b(?:jg|DazIvuve|k316|MyFunc|TTransform|console)\.([A-Za-z_]\w*)'),
+         re.compile(r'\b([A-Za-z_]\w*)\('),
+         re.compile(r'\b([SA]_\w+|k[A-Z]\w*)\b')]
+LINK = re.compile(r'\]\(([^)#\s]+)(?:#[^)]*)?\)')
+
+
+def names(text):
+    found = set()
+    for code in CODE.findall(text):
+        for pattern in NAMES:
+            found.update(pattern.findall(code))
+    return found
+
+
+failures = []
+for english, japanese in PAIRS:
+    en, ja = english.read_text(encoding='utf-8'), japanese.read_text(encoding='utf-8')
+    for missing, there, absent in ((names(en) - names(ja), english, japanese),
+                                   (names(ja) - names(en), japanese, english)):
+        if missing:
+            failures.append('%s names %s, %s does not' % (
+                there.relative_to(root), ', '.join(sorted(missing)), absent.relative_to(root)))
+    for doc in (english, japanese):
+        for target in LINK.findall(doc.read_text(encoding='utf-8')):
+            if '://' not in target and not (doc.parent / target).exists():
+                failures.append('%s links to %s, which is not there' % (
+                    doc.relative_to(root), target))
+
+for recipe in sorted((root / 'examples' / 'scripts' / 'cookbook').glob('*.js')):
+    for cookbook in PAIRS[1]:
+        targets = {(cookbook.parent / t).resolve()
+                   for t in LINK.findall(cookbook.read_text(encoding='utf-8'))}
+        if recipe.resolve() not in targets:
+            failures.append('%s does not link to the recipe %s' % (
+                cookbook.relative_to(root), recipe.relative_to(root)))
+
+for failure in failures:
+    print(failure)
+sys.exit(1 if failures else 0)
