@@ -75,6 +75,12 @@ const PrintCase kSyntax[] = {
      "print(o.v, o.dyn1, o.m());",
      "1 2 3\n"},
     {"exponent operator", "let p = 2 ** 10; p **= 2; print(p, (-2) ** 3);", "1048576 -8\n"},
+    {"spread of a Set, a Map, a string and the library's list",
+     "const s = new Set([1, 2, 2]);\nfunction f(...a) { return a.join('|'); }\n"
+     "print([...s].join(), [0, ...s, 3].join(), f(...s), f(0, ...'ab'),\n"
+     "      JSON.stringify([...new Map([['a', 1]])]), [...jg.EntLine].length);\n"
+     "function g() { return [...arguments].length + f(...arguments); }\nprint(g(1, 2));",
+     "1,2 0,1,2,3 1|2 0|a|b [[\"a\",1]] 1\n21|2\n"},
     {"object spread", "const a = {x: 1}; const b = {...a, y: 2}; print(b.x, b.y, a.y);",
      "1 2 undefined\n"},
     {"a #! first line is skipped", "#!/usr/bin/env k316js\nprint('ran');", "ran\n"},
@@ -252,6 +258,10 @@ const MistakeCase kMistakes[] = {
      "let n = 0;\nfor (const x of {a: 1}) n++;",
      {},
      "test.js:2: TypeError: for...of: [object Object] is not iterable"},
+    {"spread of what is no list",
+     "\nconst a = [...{x: 1}];",
+     {},
+     "test.js:2: TypeError: spread: [object Object] is not iterable"},
     {"Array.from of nothing",
      "\nArray.from(undefined);",
      {},

@@ -5,10 +5,11 @@
 //   node Embed.js text FILE.js NAME OUT.cpp       a file of ours as it is
 //
 // The compiler is Debian's node-buble bundle. The bundle is written in ES2015, so it is compiled
-// with itself into ES5, which the engine runs. One change is made first: the loop that for...of
-// becomes walks $k316jsForOf(items) (the prelude's), so that a Map, a Set or an iterator is
-// walked by its values and anything that is not iterable fails, instead of being read by
-// length and index and walked as nothing.
+// with itself into ES5, which the engine runs. A few changes are made first: the loop that
+// for...of becomes walks $k316jsForOf(items), and what a spread (...items) spreads is
+// $k316jsSpread(items) (the prelude's), so that a Map, a Set or an iterator gives its values and
+// anything that is not iterable fails, instead of being read by length and index as nothing
+// or spread as one element.
 'use strict';
 
 const fs = require('fs');
@@ -53,6 +54,24 @@ function compiler(bundlePath) {
     source = replaceOnce(source,
                          'code.appendLeft(this.right.end, `; ${key} < ${list}.length; ${key} += 1`);',
                          'code.appendLeft(this.right.end, `); ${key} < ${list}.length; ${key} += 1`);');
+    source = replaceOnce(source, `      if (isArguments(element.argument)) {
+        code.overwrite(element.argument.start, element.argument.end, argumentsArrayAlias);
+      }`, `      if (isArguments(element.argument)) {
+        code.overwrite(element.argument.start, element.argument.end, argumentsArrayAlias);
+      } else if (element.argument.type !== 'ArrayExpression') {
+        code.prependRight(element.argument.start, '$k316jsSpread(');
+        code.appendLeft(element.argument.end, ')');
+      }`);
+    source = replaceOnce(source, `            code.overwrite(this.start, element.argument.start, '[].concat( ');
+            code.overwrite(element.end, this.end, ' )');`, `            code.overwrite(this.start, element.argument.start, '[].concat( $k316jsSpread( ');
+            code.overwrite(element.end, this.end, ' ) )');`);
+    source = replaceOnce(source, `          code.remove(firstArgument.start, firstArgument.argument.start);
+          hasSpreadElements = true;`, `          code.remove(firstArgument.start, firstArgument.argument.start);
+          if (!isArguments(firstArgument.argument) && firstArgument.argument.type !== 'ArrayExpression') {
+            code.prependRight(firstArgument.argument.start, '$k316jsSpread(');
+            code.appendLeft(firstArgument.argument.end, ')');
+          }
+          hasSpreadElements = true;`);
     // The changed compiler compiles itself, so that its own loops over Sets walk them too.
     const module = {exports: {}};
     new Function('exports', 'module', 'require', source)(module.exports, module, require);

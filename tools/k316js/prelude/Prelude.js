@@ -71,8 +71,8 @@ function valuesOf(items) {
 // What a compiled for-of walks: arrays, strings and other array-likes (the library's lists)
 // as they are, so that entries pushed during the loop are visited; a Map, a Set or an
 // iterator as the array of its values. Anything else is refused rather than walked as
-// nothing.
-hidden(global, '$k316jsForOf', function(items) {
+// nothing; what names the construct for the message.
+function iterated(items, what) {
     if (items !== null && items !== undefined) {
         var o = Object(items);
         if (typeof o[Symbol.iterator] === 'function' && !Array.isArray(o) &&
@@ -83,7 +83,15 @@ hidden(global, '$k316jsForOf', function(items) {
             return o;
         }
     }
-    throw new TypeError('for...of: ' + String(items) + ' is not iterable');
+    throw new TypeError(what + ': ' + String(items) + ' is not iterable');
+}
+
+hidden(global, '$k316jsForOf', function(items) { return iterated(items, 'for...of'); });
+
+// What a compiled spread (...items) spreads: the same values, as an array.
+hidden(global, '$k316jsSpread', function(items) {
+    var values = iterated(items, 'spread');
+    return Array.isArray(values) ? values : Array.prototype.slice.call(values);
 });
 
 // ----- Map and Set: insertion order, any key (SameValueZero: NaN finds NaN, -0 is 0).
