@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The script guide and the cookbook, in English and in Japanese, name the same operations,
 every recipe of examples/scripts/cookbook is linked from both cookbooks, and every link to a
-file of the repository leads to one.
+file of the repository leads to one, and to a heading of it that is there.
 
     guides_in_step.py ROOT
 """
@@ -16,12 +16,21 @@ PAIRS = [(docs / 'scripts.md', docs / 'ja' / 'scripts.md'),
 
 # Code blocks and code spans, which may run over a line break.
 CODE = re.compile(r'```.*?```|`[^`]+`', re.S)
+CODE_BLOCK = re.compile(r'```.*?```', re.S)
 # A name of the script's API as code shows it: after jg., DazIvuve., k316., MyFunc. or
 # TTransform., before a call's bracket, an S_ or A_ operation, a kind code.
 NAMES = [re.compile(r'\b(?:jg|DazIvuve|k316|MyFunc|TTransform|console)\.([A-Za-z_]\w*)'),
          re.compile(r'\b([A-Za-z_]\w*)\('),
          re.compile(r'\b([SA]_\w+|k[A-Z]\w*)\b')]
 LINK = re.compile(r'\]\(([^)#\s]+)(?:#[^)]*)?\)')
+ANCHOR = re.compile(r'\]\(([^)#\s]*)#([^)\s]+)\)')
+
+
+def anchors(doc):
+    """The anchors of a Markdown file's headings, as the repository's web pages make them."""
+    text = CODE_BLOCK.sub('', doc.read_text(encoding='utf-8'))
+    return {re.sub(r'[^\w\- ]', '', h.strip().lower()).replace(' ', '-')
+            for h in re.findall(r'^#+ (.*)$', text, re.M)}
 
 
 def names(text):
@@ -40,11 +49,17 @@ for english, japanese in PAIRS:
         if missing:
             failures.append('%s names %s, %s does not' % (
                 there.relative_to(root), ', '.join(sorted(missing)), absent.relative_to(root)))
-    for doc in (english, japanese):
-        for target in LINK.findall(doc.read_text(encoding='utf-8')):
-            if '://' not in target and not (doc.parent / target).exists():
-                failures.append('%s links to %s, which is not there' % (
-                    doc.relative_to(root), target))
+# The README leads script writers to the guides.
+for doc in [root / 'README.md'] + [doc for pair in PAIRS for doc in pair]:
+    text = doc.read_text(encoding='utf-8')
+    for target in LINK.findall(text):
+        if '://' not in target and not (doc.parent / target).exists():
+            failures.append('%s links to %s, which is not there' % (doc.relative_to(root), target))
+    for target, anchor in ANCHOR.findall(text):
+        linked = doc.parent / target if target else doc
+        if linked.suffix == '.md' and linked.exists() and anchor not in anchors(linked):
+            failures.append('%s links to %s#%s, which has no such heading' % (
+                doc.relative_to(root), target, anchor))
 
 for recipe in sorted((root / 'examples' / 'scripts' / 'cookbook').glob('*.js')):
     for cookbook in PAIRS[1]:
