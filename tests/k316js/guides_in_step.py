@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """The script guide and the cookbook, in English and in Japanese, name the same operations,
 every recipe of examples/scripts/cookbook is linked from both cookbooks, and every link to a
-file of the repository leads to one, and to a heading of it that is there.
+file of the repository leads to one, and to a heading of it that is there. Given k316js, also
+that the script guide names every operation that k316js gives a script, and every kind code.
 
-    guides_in_step.py ROOT
+    guides_in_step.py ROOT [K316JS [EMULATOR...]]
 """
 import pathlib
 import re
+import subprocess
 import sys
+import tempfile
 
 root = pathlib.Path(sys.argv[1])
 docs = root / 'docs'
@@ -68,6 +71,41 @@ for recipe in sorted((root / 'examples' / 'scripts' / 'cookbook').glob('*.js')):
         if recipe.resolve() not in targets:
             failures.append('%s does not link to the recipe %s' % (
                 cookbook.relative_to(root), recipe.relative_to(root)))
+
+# What a script has: the functions of jg, DazIvuve, TTransform and its values, MyFunc and k316,
+# and DazIvuve's kind codes, one "owner name" a line.
+LIST_BINDINGS = r"""
+var t = DazIvuve.TTransform.Translate(0, 0);
+var owners = {jg: jg, DazIvuve: DazIvuve, TTransform: DazIvuve.TTransform,
+              'TTransform value': Object.getPrototypeOf(t), MyFunc: MyFunc, k316: k316};
+Object.keys(owners).forEach(function (owner) {
+    Object.getOwnPropertyNames(owners[owner]).forEach(function (name) {
+        var kind = typeof owners[owner][name];
+        if (kind === 'function' || (owner === 'DazIvuve' && kind === 'number')) {
+            print(owner + ': ' + name);
+        }
+    });
+});
+jg.StopDazIvuve();
+"""
+
+if len(sys.argv) > 2:
+    with tempfile.TemporaryDirectory() as work:
+        work = pathlib.Path(work)
+        (work / 'JWC_TEMP.TXT').write_bytes((root / 'examples/data/drawing.txt').read_bytes())
+        (work / 'bindings.js').write_text(LIST_BINDINGS, encoding='utf-8')
+        run = subprocess.run(sys.argv[3:] + [sys.argv[2], '--file', 'JWC_TEMP.TXT', 'bindings.js'],
+                             cwd=work, capture_output=True, timeout=120)
+    listed = run.stdout.decode('utf-8').split()
+    if run.returncode != 0 or len(listed) < 100:
+        failures.append('k316js did not list its bindings: %r' % run.stderr)
+    guide = docs / 'scripts.md'
+    named = {word for code in CODE.findall(guide.read_text(encoding='utf-8'))
+             for word in re.findall(r'\w+', code)}
+    for line in run.stdout.decode('utf-8').splitlines():
+        owner, name = line.split(': ')
+        if name not in named:
+            failures.append('%s does not name %s of %s' % (guide.relative_to(root), name, owner))
 
 for failure in failures:
     print(failure)
