@@ -31,24 +31,25 @@ std::u16string KeywordHex(std::u16string_view keyword, int32_t n) {
     return line;
 }
 
-std::string& FloatsLine(std::string_view keyword, std::initializer_list<double> values) {
-    thread_local std::string built;
-    built.assign(keyword);
+std::string& FloatsLine(std::string& into, std::string_view keyword,
+                        std::initializer_list<double> values) {
+    into.assign(keyword);
     bool first = true;
     for (const double v : values) {
         if (!first) {
-            built += ' ';
+            into += ' ';
         }
         first = false;
-        MyFunc::AppendFloatStr(built, v);
+        MyFunc::AppendFloatStr(into, v);
     }
-    return built;
+    return into;
 }
 
 std::u16string KeywordFloats(std::u16string_view keyword, std::initializer_list<double> values,
                              size_t room) {
-    // The numbers are built in the thread's buffer, then copied out at the line's exact size.
-    const std::string& numbers = FloatsLine({}, values);
+    // The numbers are built as bytes, then copied out at the line's exact size.
+    std::string numbers;
+    FloatsLine(numbers, {}, values);
     std::u16string line;
     line.reserve(keyword.size() + numbers.size() + room);
     line = keyword;

@@ -24,10 +24,11 @@ std::u16string KeywordHex(std::u16string_view keyword, int32_t n);
 std::u16string KeywordFloats(std::u16string_view keyword, std::initializer_list<double> values,
                              size_t room = 0);
 
-// The same line of an ASCII keyword, as ASCII bytes, built in a buffer of the calling thread
-// that every such line reuses: it costs no allocation until it is kept (AppendAsciiLine), and
-// is valid until the next line of the thread.
-std::string& FloatsLine(std::string_view keyword, std::initializer_list<double> values);
+// The same line of an ASCII keyword, as ASCII bytes, built into the caller's buffer, which
+// every such line of a TJGdata reuses: it costs no allocation until it is kept
+// (AppendAsciiLine). Returns into.
+std::string& FloatsLine(std::string& into, std::string_view keyword,
+                        std::initializer_list<double> values);
 
 // Room for a blank and an Integer code after the numbers.
 inline constexpr size_t kCodeRoom = 12;

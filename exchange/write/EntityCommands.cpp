@@ -25,7 +25,7 @@ void TJGdata::S_Line(double x1, double y1, double x2, double y2) try {
     if (!WritesTwoPoints(x1, y1, x2, y2)) {
         return;
     }
-    AppendAsciiLine(*this, FloatsLine("", {x1, y1, x2, y2}));
+    AppendAsciiLine(*this, FloatsLine(lineBytes_, "", {x1, y1, x2, y2}));
 } catch (const std::bad_alloc&) {
     EndCommandOrPassOnMemoryFailure();
 }
@@ -34,7 +34,7 @@ void TJGdata::S_Ten(double x, double y) try {
     if (!AllFinite({x, y})) {
         return;
     }
-    AppendAsciiLine(*this, FloatsLine("pt ", {x, y}));
+    AppendAsciiLine(*this, FloatsLine(lineBytes_, "pt ", {x, y}));
 } catch (const std::bad_alloc&) {
     EndCommandOrPassOnMemoryFailure();
 }
@@ -49,7 +49,7 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) tr
     if (kCommandTolerance.IsZero(bai)) {
         bai = 1.0;
     }
-    std::string& line = FloatsLine("pt ", {x, y, bai, ang});
+    std::string& line = FloatsLine(lineBytes_, "pt ", {x, y, bai, ang});
     line += ' ';
     MyFunc::AppendIntStr(line, cod);
     AppendAsciiLine(*this, line);
@@ -61,7 +61,7 @@ void TJGdata::S_Circle(double x, double y, double r) try {
     if (!WritesCircle(x, y, r)) {
         return;
     }
-    AppendAsciiLine(*this, FloatsLine("ci ", {x, y, r}));
+    AppendAsciiLine(*this, FloatsLine(lineBytes_, "ci ", {x, y, r}));
 } catch (const std::bad_alloc&) {
     EndCommandOrPassOnMemoryFailure();
 }
@@ -70,7 +70,7 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h
     if (!WritesArc(x, y, r, sa, ea, h, ka)) {
         return;
     }
-    AppendAsciiLine(*this, FloatsLine("ci ", {x, y, r, sa, ea, h, ka}));
+    AppendAsciiLine(*this, FloatsLine(lineBytes_, "ci ", {x, y, r, sa, ea, h, ka}));
 } catch (const std::bad_alloc&) {
     EndCommandOrPassOnMemoryFailure();
 }

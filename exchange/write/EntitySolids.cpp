@@ -31,7 +31,7 @@ void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) try {
     if (!WritesTwoPoints(x1, y1, x2, y2)) {
         return;
     }
-    AppendAsciiLine(*this, FloatsLine("sl ", {x1, y1, x2, y2}));
+    AppendAsciiLine(*this, FloatsLine(lineBytes_, "sl ", {x1, y1, x2, y2}));
 } catch (const std::bad_alloc&) {
     EndCommandOrPassOnMemoryFailure();
 }
@@ -40,7 +40,7 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, do
     if (!WritesSolid3(x1, y1, x2, y2, x3, y3)) {
         return;
     }
-    AppendAsciiLine(*this, FloatsLine("sl ", {x1, y1, x2, y2, x3, y3}));
+    AppendAsciiLine(*this, FloatsLine(lineBytes_, "sl ", {x1, y1, x2, y2, x3, y3}));
 } catch (const std::bad_alloc&) {
     EndCommandOrPassOnMemoryFailure();
 }
@@ -54,7 +54,7 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
     if (!QuadrilateralIsWhole(kCommandTolerance, x1, y1, x2, y2, x3, y3, x4, y4, triangle)) {
         return;
     }
-    AppendAsciiLine(*this, FloatsLine("sl ", {x1, y1, x2, y2, x3, y3, x4, y4}));
+    AppendAsciiLine(*this, FloatsLine(lineBytes_, "sl ", {x1, y1, x2, y2, x3, y3, x4, y4}));
 } catch (const std::bad_alloc&) {
     EndCommandOrPassOnMemoryFailure();
 }
@@ -84,7 +84,7 @@ void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double
     if (!WritesRing(x, y, r, h, ka, sa, da, ri)) {
         return;
     }
-    AppendAsciiLine(*this, FloatsLine("so ", {x, y, r, h, ka, sa, da, ri}));
+    AppendAsciiLine(*this, FloatsLine(lineBytes_, "so ", {x, y, r, h, ka, sa, da, ri}));
 } catch (const std::bad_alloc&) {
     EndCommandOrPassOnMemoryFailure();
 }
@@ -94,7 +94,7 @@ void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double
     if (!WritesRing(x, y, r, h, ka, sa, da, ri)) {
         return;
     }
-    AppendAsciiLine(*this, FloatsLine("sg ", {x, y, r, h, ka, sa, da, ri}));
+    AppendAsciiLine(*this, FloatsLine(lineBytes_, "sg ", {x, y, r, h, ka, sa, da, ri}));
 } catch (const std::bad_alloc&) {
     EndCommandOrPassOnMemoryFailure();
 }

@@ -722,6 +722,11 @@ class TJGdata : private TJGworking {
     TReadObserver* observer_ = nullptr;
     // While SaveEntAll or SaveEntAllp run: where the commands' lines go instead of t_Mem.
     AnswerBlock* answerBlock_ = nullptr;
+    // The bytes of the coordinate line being built, reused by every such command so that a
+    // line costs no allocation until it is kept. A member, not a buffer of the thread: with
+    // mingw-w64 a thread-local object with a destructor hung the exit of a Windows program
+    // that ran another thread (the deletion of its key waited on a lock for ever).
+    std::string lineBytes_;
 };
 
 }  // namespace DazIvuve
