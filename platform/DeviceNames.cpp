@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/Files.h"
+
 namespace platform::internal {
 
 namespace {
@@ -49,3 +51,11 @@ bool IsReservedDeviceName(std::u16string_view path) {
 }
 
 }  // namespace platform::internal
+
+namespace platform {
+
+bool IsDeviceName(std::u16string_view path) {
+    return internal::IsReservedDeviceName(path);
+}
+
+}  // namespace platform

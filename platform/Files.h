@@ -27,6 +27,11 @@ bool FileExists(const std::u16string& path);
 // maxBytes, or one that cannot be opened or read (/proc/self/mem).
 std::optional<std::string> LoadRegularFile(const std::u16string& path, std::size_t maxBytes);
 
+// True when the last name of path is one of Windows' reserved device names (as LoadRegularFile
+// says), on any system: a name under which Windows opens a device instead of a file, and so a
+// name that a file made to be read on Windows must not take.
+bool IsDeviceName(std::u16string_view path);
+
 // Deletes the file; true when the operating system reported no error. A read-only file (on
 // POSIX systems: one without any write permission bit) is not deleted, as Windows deletes none;
 // nor is a device, pipe or socket. A symbolic link is deleted itself, not its target, unless its

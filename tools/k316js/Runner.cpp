@@ -377,6 +377,7 @@ int Run(const std::vector<std::string>& args, const std::u16string& hostFolder, 
     session.err = &err;
     const std::filesystem::path script(MyFunc::FromUtf8(o.script));
     session.scriptFolder = (script.parent_path() / "").u16string();
+    session.script = script.u16string();
     const std::u16string name = script.filename().u16string();
     if (const std::string wrong = TryOutFiles(o, session, script.u16string()); !wrong.empty()) {
         err << "k316js: " << wrong << '\n';

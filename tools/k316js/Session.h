@@ -28,6 +28,7 @@ struct Session {
     // file itself holds a comment from then on. hostRead: it could be read.
     std::string hostBytes;
     bool hostRead = false;
+    std::u16string script;  // the script's file, which the script may not write
     std::u16string scriptFolder;    // k316.readText reads here and nowhere else
     std::vector<std::string> args;  // the arguments after the script's name, as UTF-8
     std::ostream* out = nullptr;    // where print writes

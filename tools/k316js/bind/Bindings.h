@@ -19,9 +19,11 @@ void BindHelpers(duk_context* ctx);
 // Transform and TTransform, Extent, GroupScale, PaperToDrawing and DrawingToPaper, the views
 // and the kind codes.
 void BindWalk(duk_context* ctx);
-// The global k316: args, readText, and the global print.
+// The global k316: args, readText, writeText, and the global print.
 void BindSandbox(duk_context* ctx);
 // On k316 (after BindSandbox): number and arguments, the numbers a user typed, checked.
 void BindNumbers(duk_context* ctx);
+// k316.writeText on the object on top of the stack (k316).
+void BindWriteText(duk_context* ctx);
 
 }  // namespace k316js

@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "helpers/MyFunc.h"
 #include "platform/Files.h"
 #include "tools/k316js/Session.h"
 #include "tools/k316js/bind/Arguments.h"
 #include "tools/k316js/bind/Bindings.h"
+#include "tools/k316js/bind/Folder.h"
 #include "tools/k316js/engine/Engine.h"
 #include "tools/k316js/engine/Strings.h"
 #include "tools/k316js/text/ScriptText.h"
@@ -20,32 +20,6 @@
 namespace k316js {
 
 namespace {
-
-// A name of a file in the script's folder: no folder part, no drive, not "." or "..".
-bool PlainName(const std::u16string& name) {
-    return !name.empty() && name != u"." && name != u".." &&
-           name.find_first_of(u"/\\:", 0, 3) == std::u16string::npos &&
-           name.find(u'\0') == std::u16string::npos;
-}
-
-// The file that name in the script's folder is, with every symbolic link followed, when it
-// lies in that folder itself: a link to a file beside the script is as good as the file, a link
-// that leads anywhere else (out of the folder, to a device) names nothing a script may read.
-std::optional<std::filesystem::path> InFolder(const std::u16string& folder,
-                                              const std::u16string& name) {
-    std::error_code error;
-    const std::filesystem::path home =
-        std::filesystem::canonical(std::filesystem::path(folder.empty() ? u"." : folder), error);
-    if (error) {
-        return std::nullopt;
-    }
-    const std::filesystem::path file =
-        std::filesystem::canonical(std::filesystem::path(folder + name), error);
-    if (error || file.parent_path() != home) {
-        return std::nullopt;
-    }
-    return file;
-}
 
 duk_ret_t ReadText(duk_context* ctx) {
     const Session& session = Engine::SessionOf(ctx);
@@ -92,6 +66,7 @@ void BindSandbox(duk_context* ctx) {
     PushText(ctx, session.hostFile);
     duk_put_prop_string(ctx, -2, "file");
     BindFunction(ctx, -1, "readText", ReadText, 1);
+    BindWriteText(ctx);
     duk_put_prop_string(ctx, -2, "k316");
     duk_pop(ctx);
 }
