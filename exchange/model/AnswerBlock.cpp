@@ -3,7 +3,6 @@
 #include <new>
 #include <string>
 
-#include "platform/Memory.h"
 #include "platform/TextCodec.h"
 
 namespace DazIvuve {
@@ -49,9 +48,9 @@ void AnswerBlock::Reserve(size_t bytes) {
     if (bytes_.capacity() >= bytes) {
         return;
     }
+    // No large pages: where the system must first reclaim memory for them, a fresh process
+    // pays more for them than for the small pages of the block, which is written only once.
     bytes_.reserve(bytes);
-    // The block is written once, front to back: a fault every 2 MiB instead of every 4 KiB.
-    platform::AdviseLargePages(bytes_.data(), bytes_.capacity());
 }
 
 void AnswerBlock::TakeBack(size_t bytes, int64_t lines) {
