@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "exchange/read/RecordTable.h"
+
 namespace DazIvuve {
 
 namespace {
@@ -173,10 +175,18 @@ void ReadAndSplit(const LineSource& source, int64_t linesBefore, bool ascii, Bat
                 }
                 // A plain line is never cut and holds no invalid bytes.
                 batch->facts.push_back({facts.number, false, false});
-                batch->lines.push_back({f.count, true});
+                // Only coordinate lines are read in bytes: the others are widened here, on the
+                // helper, and not by the calling thread, whose work bounds the read.
+                const bool undecoded = OnlyCoordinateLine(f);
+                batch->lines.push_back({f.count, undecoded});
                 for (int32_t k = 0; k < f.count; ++k) {
-                    batch->asciiFields.push_back({batch->ascii.size(), f[k].size()});
-                    batch->ascii.append(f[k]);
+                    if (undecoded) {
+                        batch->asciiFields.push_back({batch->ascii.size(), f[k].size()});
+                        batch->ascii.append(f[k]);
+                    } else {
+                        batch->fields.push_back({batch->text.size(), f[k].size()});
+                        batch->text.append(f[k].begin(), f[k].end());
+                    }
                 }
                 if (batch->Size() >= kBatchUnits) {
                     queue.Hand(batch);
