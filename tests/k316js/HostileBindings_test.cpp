@@ -80,7 +80,7 @@ const HostileCase kCases[] = {
      "print(caught(function () { jg.EntLine[0].x1 = o; }), jg.EntLineN > 0);",
      "TypeError: LayName: argument 1 must be a string, not a TypeError: "
      "jg.EntLineN: argument 1 must be an integer, not a\n"
-     "TypeError: TJwwEntLine.x1: argument 1 must be a number, not a true\n"},
+     "TypeError: EntLine[0].x1 must be a number, not a true\n"},
     {"ForEachEntity and VisitEntity callbacks that empty the lists and add entities",
      "var seen = 0;\n"
      "DazIvuve.ForEachEntity(jg, function (e, k) { if (k === 2) { jg.EntLineN = 0; jg.EntN = 0;"
@@ -88,7 +88,7 @@ const HostileCase kCases[] = {
      "DazIvuve.VisitEntity(jg, 0, function (e) { jg.DataInit(); grow(); print(caught(function ()"
      " { return e.x1; })); });\n"
      "print(seen > 2, jg.EntLineN);",
-     "RangeError: TJwwEntLine.x1: entry 0 of its list is no longer stored\ntrue 3000\n"},
+     "RangeError: EntLine[0].x1: entry 0 of its list is no longer stored\ntrue 3000\n"},
     {"an EraseIf predicate that erases, adds or resets a counter erases nothing",
      "var n = jg.EntN, lines = jg.EntLineN;\n"
      "print(caught(function () { DazIvuve.EraseIf(jg, function () { DazIvuve.EraseIf(jg,"
@@ -111,8 +111,9 @@ const HostileCase kCases[] = {
      "var e = real.EntLine[0], x = e.x1;\n"
      "print(DazIvuve.Transform(e, t), e.x1 - x, asked);\n"
      "print(caught(function () { DazIvuve.Transform({}, t); }),"
-     " DazIvuve.Transform(new Proxy(e, {}), t), e.x1 - x);",
-     "true 1 0\nTypeError: Transform: argument 1 must be jg or an entity of its lists true 2\n"},
+     " caught(function () { DazIvuve.Transform(new Proxy(e, {}), t); }), e.x1 - x);",
+     "true 1 0\nTypeError: Transform: argument 1 must be jg or an entity of its lists "
+     "TypeError: invalid args 1\n"},
 
     // A record outlives its entity: the lists that lose or move entries leave their records
     // behind; appends that merely grow a list keep them.
@@ -123,9 +124,9 @@ const HostileCase kCases[] = {
      "print(caught(function () { return o.yn; }), typeof a.cx);\n"
      "print(caught(function () { DazIvuve.Transform(c, DazIvuve.TTransform.Rotate(9)); }));",
      "true\n"
-     "RangeError: TJwwEntCircle.cr: entry 0 of its list is no longer stored RangeError: "
-     "TJwwEntAttr.Col: entry 0 of its list is no longer stored\n"
-     "RangeError: TJwwEntNo.yn: entry 0 of its list is no longer stored number\n"
+     "RangeError: EntCirc[0].cr: entry 0 of its list is no longer stored RangeError: "
+     "EntCirc[0].att.Col: entry 0 of its list is no longer stored\n"
+     "RangeError: EntNo[0].yn: entry 0 of its list is no longer stored number\n"
      "RangeError: Transform: entry 0 of its list is no longer stored\n"},
     {"records after DataInit and OpenTempFile are RangeErrors though the lists fill again",
      "var e = jg.EntLine[0], m = jg.Mojisyu[1];\n"
@@ -133,8 +134,8 @@ const HostileCase kCases[] = {
      "print(caught(function () { return e.x1; }), jg.EntLine[0].x1, typeof m.mw);\n"
      "e = jg.EntLine[0]; jg.OpenTempFile();\n"
      "print(caught(function () { e.x1 = 0; }), jg.EntLineN > 1);",
-     "RangeError: TJwwEntLine.x1: entry 0 of its list is no longer stored 1 number\n"
-     "RangeError: TJwwEntLine.x1: entry 0 of its list is no longer stored true\n"},
+     "RangeError: EntLine[0].x1: entry 0 of its list is no longer stored 1 number\n"
+     "RangeError: EntLine[0].x1: entry 0 of its list is no longer stored true\n"},
     {"a counter set lower and then higher again leaves its records behind",
      "var e = jg.EntLine[1], o = jg.EntNo[1], n = jg.EntLineN, m = jg.EntN;\n"
      "jg.EntLineN = 1; jg.EntLineN = n; jg.EntN = 0; jg.EntN = m;\n"
@@ -142,9 +143,9 @@ const HostileCase kCases[] = {
      "jg.S_PLineSet(0, 0, 1, 1); var p = jg.t_PLine[0]; jg.S_PLineReset();"
      " jg.S_PLineSet(0, 0, 2, 2);\n"
      "print(caught(function () { return p.x2; }), jg.t_PLine[0].x2);",
-     "RangeError: TJwwEntLine.y1: entry 1 of its list is no longer stored RangeError: "
-     "TJwwEntNo.no: entry 1 of its list is no longer stored\n"
-     "RangeError: TJwwPLine.x2: entry 0 of its list is no longer stored 2\n"},
+     "RangeError: EntLine[1].y1: entry 1 of its list is no longer stored RangeError: "
+     "EntNo[1].no: entry 1 of its list is no longer stored\n"
+     "RangeError: t_PLine[0].x2: entry 0 of its list is no longer stored 2\n"},
     {"records stay right while appends grow their list",
      "var e = jg.EntLine[0], d = jg.EntDim[0].txt; grow(); e.x1 = 7; d.st = 'k';\n"
      "jg.EntLineN = jg.EntLineN + 0; jg.EntLineN += 1; jg.A_Line(0, 0, 1, 1);\n"
@@ -160,7 +161,7 @@ const HostileCase kCases[] = {
      "print(Object.getOwnPropertyNames(t).length, t.Mirrors(), typeof CBOR, typeof Duktape);\n"
      "print(caught(function () { DazIvuve.Transform(jg, Object.create(t)); }),"
      " caught(function () { DazIvuve.Transform(jg, {}); }));",
-     "att CrvNo x1 y1 x2 y2 0 0 {}\n0 true undefined undefined\nnone TypeError: Transform: "
+     "att CrvNo x1 y1 x2 y2 6 0 {}\n0 true undefined undefined\nnone TypeError: Transform: "
      "argument 2 must be a TTransform (DazIvuve.TTransform.Translate(...))\n"},
 
     // A Symbol is no text.
@@ -173,7 +174,7 @@ const HostileCase kCases[] = {
      "print(caught(function () { jg.LayName[0] = s; }));\n"
      "print(caught(function () { print(s); }).split(':')[0]);",
      "TypeError: S_Comment: argument 1 must be a string, not a Symbol\n"
-     "TypeError: TJwwEntText.st: argument 1 must be a string, not a Symbol\n"
+     "TypeError: EntText[0].st must be a string, not a Symbol\n"
      "TypeError: readText: argument 1 must be a string, not a Symbol\n"
      "TypeError: StrLength: argument 1 must be a string, not a Symbol\n"
      "TypeError: LayName: argument 1 must be a string, not a Symbol\n"

@@ -374,13 +374,14 @@ const PrintCase kPrints[] = {
      "print('日本語😀'.length, MyFunc.StrPart('日本語😀', 3, 2) === '\\uD83D\\uDE00');",
      "true 5 d83d\n3 d800 3\n5 true\n"},
     {"lists show their valid entries only",
-     "print(jg.EntLine.length === jg.EntLineN, jg.EntLine[jg.EntLineN], jg.EntLine.x);\n"
+     "try { jg.EntLine.x; } catch (e) { print(e.message); }\n"
+     "print(jg.EntLine.length === jg.EntLineN, jg.EntLine[jg.EntLineN]);\n"
      "jg.EntLineN = 2;\n"
      "print(jg.EntLine.length, jg.EntLine[2], typeof jg.EntLine[1]);\n"
      "print(jg.LayName.length, jg.RGB.length, jg.Mojisyu.length, jg.IPoints.length);\n"
      "jg.LayName[3] = 'north'; jg.RGB[1] = 7; jg.LGrpScale[2] = 0.5;\n"
      "print(jg.LayName[3], jg.RGB[1], jg.LGrpScale[2], jg.t_Mem.length);",
-     "true undefined undefined\n2 undefined object\n256 356 11 100\n"
+     "EntLine has no member x\ntrue undefined\n2 undefined object\n256 356 11 100\n"
      "north 7 0.5 0\n"},
     {"helpers give what MyFunc gives",
      "print(MyFunc.StrInt('$ff'), MyFunc.StrInt('1 '), MyFunc.StrFloat('1e3'),\n"

@@ -60,12 +60,24 @@ void Bind(duk_context* ctx) {
     BindOperations(ctx);
     BindFields(ctx);
     BindLists(ctx);
+    GuardMembers(ctx, "jg");
+    // jg itself, kept in the stash: the global is the script's to replace or delete.
+    Engine::SessionOf(ctx).jgObject = duk_get_heapptr(ctx, -1);
+    duk_push_global_stash(ctx);
+    duk_dup(ctx, -2);
     duk_put_prop_string(ctx, -2, "jg");
     duk_pop(ctx);
+    duk_put_prop_string(ctx, -2, "jg");
     BindWalk(ctx);
     BindHelpers(ctx);
     BindSandbox(ctx);
     BindNumbers(ctx);
+    for (const char* name : {"DazIvuve", "MyFunc", "k316"}) {
+        duk_get_prop_string(ctx, -1, name);
+        GuardMembers(ctx, name);
+        duk_put_prop_string(ctx, -2, name);
+    }
+    duk_pop(ctx);
 }
 
 // The host's user's text of what ended the script.

@@ -44,6 +44,10 @@ struct Session {
     // The prototypes of the script's record objects, by record type (kept alive by the
     // engine's stash).
     std::vector<void*> prototypes;
+    // The Proxy handlers of the record objects, by record type (kept alive as the prototypes).
+    std::vector<void*> handlers;
+    // The strings of each record type's member names, by record type and member.
+    std::array<std::vector<void*>, 32> memberKeys{};
     // The jg object the script was given (kept alive by the global object and the stash), so
     // that a binding knows it without reading a global the script may have replaced.
     void* jgObject = nullptr;

@@ -19,20 +19,9 @@ std::string Ordinal(duk_idx_t idx) {
 }
 
 [[noreturn]] void WrongArgument(duk_context* ctx, duk_idx_t idx, std::string_view wanted) {
-    std::string given = "nothing";
-    if (idx < duk_get_top(ctx)) {
-        if (duk_is_symbol(ctx, idx)) {
-            given = "a Symbol";
-        } else {
-            given = duk_is_number(ctx, idx)   ? "the number "
-                    : duk_is_string(ctx, idx) ? "the string "
-                                              : "";
-            given += duk_safe_to_string(ctx, idx);
-        }
-    }
     Raise(ctx, DUK_ERR_TYPE_ERROR,
           RunningName(ctx) + ": " + Ordinal(idx) + " must be " + std::string(wanted) + ", not " +
-              given);
+              GivenText(ctx, idx));
 }
 
 void RequireMember(duk_context* ctx, duk_idx_t object, const char* member, int32_t& out) {
@@ -90,6 +79,19 @@ duk_ret_t Guarded(duk_context* ctx) {
 }
 
 }  // namespace
+
+std::string GivenText(duk_context* ctx, duk_idx_t idx) {
+    if (idx >= duk_get_top(ctx)) {
+        return "nothing";
+    }
+    if (duk_is_symbol(ctx, idx)) {
+        return "a Symbol";
+    }
+    std::string given = duk_is_number(ctx, idx)   ? "the number "
+                        : duk_is_string(ctx, idx) ? "the string "
+                                                  : "";
+    return given + duk_safe_to_string(ctx, idx);
+}
 
 duk_int_t CurrentMagic(duk_context* ctx) {
     return bound[static_cast<size_t>(duk_get_current_magic(ctx))].magic;

@@ -24,6 +24,9 @@ std::string RunningName(duk_context* ctx);
 void PushFunction(duk_context* ctx, duk_c_function f, duk_idx_t nargs, const std::string& name,
                   duk_int_t magic = 0);
 
+// "the number 5", "the string a", "a Symbol", "nothing": the script's value at idx, for messages.
+std::string GivenText(duk_context* ctx, duk_idx_t idx);
+
 // The magic number that the running C function was pushed with.
 duk_int_t CurrentMagic(duk_context* ctx);
 

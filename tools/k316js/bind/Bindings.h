@@ -25,5 +25,8 @@ void BindSandbox(duk_context* ctx);
 void BindNumbers(duk_context* ctx);
 // k316.writeText on the object on top of the stack (k316).
 void BindWriteText(duk_context* ctx);
+// Replaces the object on top of the stack (jg, DazIvuve, ...) by one whose members that it does
+// not have are a TypeError "name has no member X (did you mean Y?)" when read or written.
+void GuardMembers(duk_context* ctx, const char* name);
 
 }  // namespace k316js

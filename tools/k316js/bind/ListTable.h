@@ -32,6 +32,32 @@ enum ListId : int32_t {
 // A record object's code holds the list in five bits, and the session a generation per list.
 static_assert(kListEnd <= 32);
 
+// The lists besides the entity lists (which the kind table names), by the names of TJGdata.
+struct OtherList {
+    const char* name;
+    int32_t id;
+};
+inline constexpr OtherList kOtherLists[] = {
+    {"EntNo", kEntNo},       {"IPoints", kIPoints},     {"Mojisyu", kMojisyu},
+    {"t_PLine", kPLine},     {"LGrpScale", kLGrpScale}, {"RGB", kRGB},
+    {"LGrpStat", kLGrpStat}, {"LGrpName", kLGrpName},   {"LayStat", kLayStat},
+    {"LayName", kLayName},   {"t_Mem", kMem},
+};
+
+// The name of list id on jg ("EntLine", "t_PLine", "EntSunLine").
+inline std::string ListName(int32_t id) {
+    std::string name;
+    if (DazIvuve::WithKind(id, [&](auto kind) { name = decltype(kind)::listName; })) {
+        return name;
+    }
+    for (const OtherList& list : kOtherLists) {
+        if (list.id == id) {
+            return list.name;
+        }
+    }
+    return id == kSunLine ? "EntSunLine" : "list";
+}
+
 // Calls f(entries, count) with list id's entries and the number of them that are valid: the
 // counter where the list has one (never more than its length), else its length. Returns false
 // for an id that names no list. The entity lists come from the library's kind table.

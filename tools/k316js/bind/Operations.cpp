@@ -215,12 +215,6 @@ const Binding kBindings[] = {
 }  // namespace
 
 void BindOperations(duk_context* ctx) {
-    // jg itself, kept in the stash: the global is the script's to replace or delete.
-    Engine::SessionOf(ctx).jgObject = duk_get_heapptr(ctx, -1);
-    duk_push_global_stash(ctx);
-    duk_dup(ctx, -2);
-    duk_put_prop_string(ctx, -2, "jg");
-    duk_pop(ctx);
     for (const Binding& b : kBindings) {
         BindFunction(ctx, -1, b.name, b.function, DUK_VARARGS, b.magic);
     }

@@ -6,6 +6,10 @@
 // list was emptied or compacted since the object was made: EraseIf, DataInit, OpenTempFile, a
 // counter set lower and then higher again) the object is a RangeError at every use.
 //
+// The object is a Proxy that knows the record's members from the library's members table: a
+// name the record does not have is a TypeError that says which it may have meant, Object.keys
+// and for-in list the members, JSON.stringify gives them and print shows them with the kind.
+//
 // No binding holds a reference into a list while script code can run: a setter reads the
 // script's value first (which may run getters and Proxy traps that add or remove entities) and
 // only then finds its record again.
@@ -13,6 +17,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "duktape.h"
 #include "tools/k316js/Session.h"
@@ -26,6 +31,9 @@ void MakeRecordPrototypes(duk_context* ctx);
 // Pushes the object of the record at ref, of its list's current generation; undefined when ref
 // names no stored record.
 void PushRecord(duk_context* ctx, const RecordRef& ref);
+
+// "EntLine[3]", "EntDim[0].lin.att", "EntSunLine": the record as a script reaches it from jg.
+std::string RecordName(const RecordRef& ref);
 
 // Where the record object at idx stands; nothing for any other value. Reads no member that a
 // script can define, so runs no script code.

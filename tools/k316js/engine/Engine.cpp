@@ -182,7 +182,9 @@ std::optional<ScriptError> Engine::RunOwnCode(std::string_view source) try {
 std::optional<ScriptError> Engine::Run(std::u16string_view source, std::u16string_view name) try {
     PushText(ctx_, source);
     PushText(ctx_, name);
-    if (duk_pcompile(ctx_, 0) != 0) {
+    // A script runs in strict mode: a value given to a name that no var declares is an error,
+    // not a new global. k316js's own code (the call of the compiler) is written for the other.
+    if (duk_pcompile(ctx_, name == kOwnCode ? 0 : DUK_COMPILE_STRICT) != 0) {
         ScriptError error = Describe(name);
         duk_pop(ctx_);
         return error;
@@ -194,7 +196,9 @@ std::optional<ScriptError> Engine::Run(std::u16string_view source, std::u16strin
 
 // Calls the compiled program on top of the stack and takes it off.
 std::optional<ScriptError> Engine::CallProgram(std::u16string_view name) {
-    if (duk_pcall(ctx_, 0) == 0) {
+    // The program's this is the global object, as in any script.
+    duk_push_global_object(ctx_);
+    if (duk_pcall_method(ctx_, 0) == 0) {
         duk_pop(ctx_);
         if (heap_->budget->lost()) {
             return ScriptError{ScriptError::Kind::kMemory, {}};
