@@ -1,6 +1,6 @@
 // build: builds a small drawing in memory, a framed title with a dimension, and writes it as
 // an answer for the host. The setters choose the attributes that the entities added after
-// them take; S_Drawing then writes the attribute lines each entity needs.
+// them take; SaveDrawing then writes the attribute lines each entity needs.
 //
 //   build FILE        the answer is written to FILE, in UTF-8 with its mark
 #include <cstdio>
@@ -51,6 +51,5 @@ int main(int argc, char** argv) {
     BuildTitle(jg);
     // The host reads an answer in UTF-8 with its mark as well as in its own code page.
     jg.MojiCode = true;
-    jg.S_Drawing();
-    return jg.SaveTempFile(MyFunc::FromUtf8(argv[1])) ? 0 : 1;
+    return jg.SaveDrawing(MyFunc::FromUtf8(argv[1])) ? 0 : 1;
 }

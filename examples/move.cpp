@@ -29,6 +29,6 @@ int main(int argc, char** argv) {
         std::fputs("move: block insertions are not written back and stay where they were\n",
                    stderr);
     }
-    jg.S_Drawing();  // the whole drawing, every entity with its own attributes
-    return jg.SaveTempFile(file) ? 0 : 1;
+    // The whole drawing, every entity with its own attributes.
+    return jg.SaveDrawing(file) ? 0 : 1;
 }

@@ -48,6 +48,5 @@ int main(int argc, char** argv) {
             }
         }
     }
-    jg.S_Drawing();
-    return jg.SaveTempFile(file) ? 0 : 1;
+    return jg.SaveDrawing(file) ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-// The answer that hands the whole drawing back.
+// The answer that hands the whole drawing back, into t_Mem or straight into the answer file.
 #include "exchange/DazIvuve.h"
 
 namespace DazIvuve {
@@ -13,6 +13,11 @@ constexpr int32_t kKeep = -1;
 void TJGdata::S_Drawing() {
     S_Init();
     S_EntAllp(kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 0);
+}
+
+bool TJGdata::SaveDrawing(const std::u16string& fn) {
+    S_Init();
+    return SaveEntAllp(fn, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 0);
 }
 
 }  // namespace DazIvuve

@@ -561,6 +561,12 @@ class TJGdata : private TJGworking {
     // (S_Init) and writes S_EntAllp with every override off, S_EntAllp(-1, -1, -1, -1, -1, -1,
     // -1, 0); lines already in the buffer stay before it. SaveTempFile then writes it.
     void S_Drawing();
+    // The everyday answer straight into the file: writes to fn exactly what S_Drawing followed
+    // by SaveTempFile(fn) writes (S_Init, then SaveEntAllp(fn, -1, -1, -1, -1, -1, -1, -1, 0)),
+    // lines already in the buffer first, and returns what SaveTempFile returns. As SaveEntAllp,
+    // t_Mem and t_MemN stay as they were (Esc held down empties them). Use it when the answer is
+    // the drawing and nothing else follows; S_Drawing when more commands follow.
+    bool SaveDrawing(const std::u16string& fn);
     // The everyday answer in one call: writes to fn exactly what S_EntAll (or S_EntAllp) with
     // these overrides, followed by SaveTempFile(fn), writes, and returns what SaveTempFile
     // returns. The entities' lines are encoded straight into the answer's bytes and not kept:

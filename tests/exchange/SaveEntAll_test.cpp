@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "exchange/DazIvuve.h"
+#include "tests/exchange/AllKinds.h"
 #include "tests/exchange/ExchangeFile.h"
 #include "tests/exchange/ReEmitRuns.h"
 #include "tests/support/TempDir.h"
@@ -72,6 +74,59 @@ TEST(SaveEntAll, WritesWhatTheRunAndSaveTempFileWrite) {
                 EXPECT_EQ(oneCall.next, twoCalls.next);
             }
         }
+    }
+}
+
+// The everyday answer in one call: SaveDrawing against S_Drawing and SaveTempFile, on the
+// drawing of every kind (a polyline among them) and on one read from a CP932 file, after an
+// earlier comment and colour (which its own S_Init writes again); a second run into t_Mem shows
+// what the commands remember.
+TEST(SaveEntAll, SaveDrawingWritesWhatSDrawingAndSaveTempFileWrite) {
+    const auto everyKind = [](TJGdata& jg) {
+        k316test::AddAllKinds(jg);
+        jg.A_Line(0, 0, 1, 0);
+        jg.A_Line(1, 0, 1, 1);
+        jg.EntLine[1].CrvNo = 1;
+        jg.EntLine[2].CrvNo = 1;
+        jg.CurLGrp = 2;
+    };
+    const std::string cp932 =
+        k316test::GeneratedDrawing(40000, k316bench::GenEncoding::AnsiWithoutMark);
+    const auto readCp932 = [&](TJGdata& jg) { ASSERT_TRUE(jg.OpenTempBytes(cp932)); };
+    const struct {
+        const char* name;
+        std::function<void(TJGdata&)> drawing;
+    } cases[] = {{"every kind", everyKind}, {"CP932 file", readCp932}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answer answers[2];
+        for (const bool oneCall : {false, true}) {
+            TJGdata jg;
+            c.drawing(jg);
+            jg.S_Init();
+            jg.S_Comment(u"earlier");
+            jg.S_Col(2, 0);
+            k316test::TempDir dir;
+            const std::u16string file = dir.File(u"JWC_TEMP.TXT");
+            if (oneCall) {
+                EXPECT_TRUE(jg.SaveDrawing(file));
+            } else {
+                jg.S_Drawing();
+                EXPECT_TRUE(jg.SaveTempFile(file));
+                jg.t_MemN = 2;
+            }
+            Answer& answer = answers[oneCall];
+            answer = {k316test::ReadBytes(dir.path() / "JWC_TEMP.TXT"), Buffered(jg), {}};
+            const int32_t before = jg.t_MemN;
+            k316test::RunEntAll(jg, k316test::kOwn);
+            answer.next.assign(jg.t_Mem.begin() + before, jg.t_Mem.begin() + jg.t_MemN);
+        }
+        EXPECT_GT(answers[0].bytes.size(), 100u);
+        EXPECT_EQ(answers[0].bytes.rfind("h#earlier\r\nlc2\r\n", 0), 0u)
+            << "the earlier lines first";
+        EXPECT_EQ(answers[1].bytes, answers[0].bytes);
+        EXPECT_EQ(answers[1].buffered, (std::vector<std::u16string>{u"h#earlier", u"lc2"}));
+        EXPECT_EQ(answers[1].next, answers[0].next);
     }
 }
 
