@@ -348,7 +348,7 @@ void BindLists(duk_context* ctx) {
         DefineList(ctx, jg, std::string(K::listName), K::code);
     });
     for (const OtherList& list : kOtherLists) {
-        DefineList(ctx, jg, list.name, list.id);
+        DefineList(ctx, jg, std::string(list.name), list.id);
     }
     duk_push_string(ctx, "EntSunLine");
     PushRecord(ctx, {kSunLine, 0, kWhole});
