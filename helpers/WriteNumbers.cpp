@@ -3,38 +3,76 @@
 #include "helpers/MyFunc.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <string_view>
 
 namespace MyFunc {
 
 namespace {
 
-// The general form of a number as the exchange file writes it, in ASCII.
-struct FloatText {
-    std::array<char, 32> text{};
-    size_t size = 0;
+// Room for the longest text ("-1.23456789012345E-308", 22 characters) and for the layout's
+// copies of 16 digits at a time past the text's end.
+constexpr size_t kRoom = 48;
 
-    void Put(char c) { text[size++] = c; }
-    void Put(std::string_view s) {
-        std::memcpy(text.data() + size, s.data(), s.size());
-        size += s.size();
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+void PutPair(char* at, uint32_t v) {
+    std::memcpy(at, &kPairs[2 * v], 2);
+}
+
+// a >= 0 as typed coordinates are, a decimal D = r / 1000 of at most three places below 10^12:
+// when r / 1000.0 == a for an integer r (the division is correctly rounded), a is the double
+// nearest D, so |a - D| <= ulp(a) / 2 < a * 2^-53, less than half the spacing a * 10^-15 of the
+// 15-digit decimals around a; D has at most 15 digits (r < 10^15), so D is the rounding that
+// the exact path would give, and its digits are r's. A power of ten is a multiple of 0.001 here,
+// so a and D lie in one decade; D >= 0.001 is never in the exponent form. Writes D at out and
+// returns its size; 0 when a is no such decimal (its point is never written then).
+size_t PutThreeDecimals(double a, char* out) {
+    if (!(a < 1e12)) {
+        return 0;
     }
-};
+    const auto r = static_cast<int64_t>(a * 1000.0 + 0.5);
+    if (static_cast<double>(r) / 1000.0 != a) {
+        return 0;
+    }
+    char* end = std::to_chars(out, out + kRoom, r / 1000).ptr;
+    const auto part = static_cast<uint32_t>(r % 1000);
+    if (part != 0) {
+        end[0] = '.';
+        end[1] = static_cast<char>('0' + part / 100);
+        PutPair(end + 2, part % 100);
+        end += part % 10 != 0 ? 4 : part % 100 != 0 ? 3 : 2;
+    }
+    return static_cast<size_t>(end - out);
+}
 
-// m * 5^k as a 128-bit number in two halves, for m below 2^53 and k up to 22.
-struct Wide {
-    uint64_t high;
-    uint64_t low;
-};
+// The 15 digits of 10^14 <= v < 10^15, two at a time from the end in two independent halves.
+void PutFifteenDigits(char* digits, uint64_t v) {
+    auto low = static_cast<uint32_t>(v % 100000000u);   // digits 8..15
+    auto high = static_cast<uint32_t>(v / 100000000u);  // digits 1..7
+    for (const size_t k : {13, 11, 9, 7}) {
+        PutPair(digits + k, low % 100);
+        low /= 100;
+    }
+    for (const size_t k : {5, 3, 1}) {
+        PutPair(digits + k, high % 100);
+        high /= 100;
+    }
+    digits[0] = static_cast<char>('0' + high);
+}
 
-Wide MultiplyByPowerOfFive(uint64_t m, int k) {
+// The 15 significant digits of 1e-5 <= a < 1e15, correctly rounded (half to even, on the exact
+// value), and the exponent n of 0.d1..d15 x 10^n. With a = m 2^e (2^52 <= m < 2^53) and d the
+// decade of a (10^d <= a < 10^(d+1)), the digits are a 10^(14-d) = m 5^k 2^(e+k) rounded, k = 14
+// - d: below 2^100, and 2^(e+k) is a right shift by 3 to 50 bits for these a.
+int FifteenDigits(double a, char* digits) {
     static constexpr uint64_t kPowersOfFive[] = {1,
                                                  5,
                                                  25,
@@ -55,191 +93,106 @@ Wide MultiplyByPowerOfFive(uint64_t m, int k) {
                                                  762939453125,
                                                  3814697265625,
                                                  19073486328125,
-                                                 95367431640625,
-                                                 476837158203125,
-                                                 2384185791015625};
-    const uint64_t f = kPowersOfFive[k];
-    // Schoolbook multiplication in 32-bit halves: no 128-bit type is needed.
-    const uint64_t mLow = m & 0xFFFFFFFFu, mHigh = m >> 32;
-    const uint64_t fLow = f & 0xFFFFFFFFu, fHigh = f >> 32;
-    const uint64_t ll = mLow * fLow, lh = mLow * fHigh, hl = mHigh * fLow, hh = mHigh * fHigh;
-    const uint64_t middle = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
-    return {hh + (lh >> 32) + (hl >> 32) + (middle >> 32), (middle << 32) | (ll & 0xFFFFFFFFu)};
+                                                 95367431640625};
+    constexpr uint64_t kFifteenDigits = 1000000000000000u;
+    const auto bits = std::bit_cast<uint64_t>(a);
+    const int biased = static_cast<int>(bits >> 52);
+    const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    // 2^(biased - 1023) <= a < 2^(biased - 1022), so d is floor(log10(2) (biased - 1023)) or
+    // one more; 78913 / 2^18 is log10(2) closely enough for the exponents here.
+    int d = ((biased - 1023) * 78913) >> 18;
+    int shift = 1075 - biased - (14 - d);
+    unsigned __int128 p = static_cast<unsigned __int128>(m) * kPowersOfFive[14 - d];
+    if ((p >> shift) >= kFifteenDigits) {
+        ++d;
+        ++shift;
+        p = static_cast<unsigned __int128>(m) * kPowersOfFive[14 - d];
+    }
+    auto value = static_cast<uint64_t>(p >> shift);
+    const uint64_t rest = static_cast<uint64_t>(p) & ((uint64_t{1} << shift) - 1);
+    const uint64_t half = uint64_t{1} << (shift - 1);
+    if (rest > half || (rest == half && (value & 1) != 0)) {
+        ++value;
+    }
+    if (value == kFifteenDigits) {  // rounded up to the next power of ten
+        value /= 10;
+        ++d;
+    }
+    PutFifteenDigits(digits, value);
+    return d + 1;
 }
 
-bool Bit(const Wide& p, int i) {
-    return ((i >= 64 ? p.high >> (i - 64) : p.low >> i) & 1) != 0;
-}
-
-// Whether any of the lowest count bits of p is set.
-bool AnyBitBelow(const Wide& p, int count) {
-    if (count <= 0) {
-        return false;
-    }
-    if (count < 64) {
-        return (p.low & ((uint64_t{1} << count) - 1)) != 0;
-    }
-    if (p.low != 0) {
-        return true;
-    }
-    return count >= 128 ? p.high != 0
-                        : count > 64 && (p.high & ((uint64_t{1} << (count - 64)) - 1)) != 0;
-}
-
-Wide ShiftRight(const Wide& p, int r) {
-    if (r == 0) {
-        return p;
-    }
-    if (r < 64) {
-        return {p.high >> r, (p.high << (64 - r)) | (p.low >> r)};
-    }
-    return {0, r < 128 ? p.high >> (r - 64) : 0};
-}
-
-// m * 2^e * 10^k rounded to an integer, half to even, when it is below 2^64; false otherwise.
-bool ScaledInteger(uint64_t m, int e, int k, uint64_t& value) {
-    const Wide p = MultiplyByPowerOfFive(m, k);
-    const int shift = e + k;  // the value is p * 2^shift
-    if (shift >= 0) {
-        if (p.high != 0 || shift >= 64 || p.low > (UINT64_MAX >> shift)) {
-            return false;
-        }
-        value = p.low << shift;
-        return true;
-    }
-    const int r = -shift;
-    const Wide q = ShiftRight(p, r);
-    if (q.high != 0 || q.low == UINT64_MAX) {
-        return false;
-    }
-    // Up when the remainder is above one half, or exactly one half and q is odd.
-    const bool up = r <= 128 && Bit(p, r - 1) && (AnyBitBelow(p, r - 1) || (q.low & 1) != 0);
-    value = q.low + (up ? 1 : 0);
-    return true;
-}
-
-// The 15 significant digits of a > 0, correctly rounded (half to even, on the exact value),
-// and the exponent n of 0.d1..d15 x 10^n: in integer arithmetic for 1e-5 <= a < 1e15, where
-// the 15-digit integer is the double times a power of ten below 10^23; elsewhere by to_chars.
-void FifteenDigits(double a, std::array<char, 15>& digits, int& n) {
-    uint64_t value = 0;
-    bool exact = false;
-    if (a >= 1e-5 && a < 1e15) {
-        const auto bits = std::bit_cast<uint64_t>(a);
-        const int biased = static_cast<int>(bits >> 52);
-        const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
-        const int e = biased - 1075;
-        // floor(log10(a)) is guess or guess + 1: 2^(biased - 1023) <= a < 2^(biased - 1022),
-        // and 78913 / 2^18 is log10(2) closely enough for the exponents here.
-        const int guess = ((biased - 1023) * 78913) >> 18;
-        for (const int d : {guess, guess + 1, guess - 1}) {
-            const int k = 14 - d;
-            uint64_t scaled = 0;
-            if (k >= 0 && k <= 22 && ScaledInteger(m, e, k, scaled) && scaled >= 100000000000000u &&
-                scaled <= 1000000000000000u) {
-                value = scaled;
-                n = d + 1;
-                exact = true;
-                break;
-            }
+// The same for every other a > 0, from the digits of the correctly rounding to_chars.
+int FifteenDigitsOfAny(double a, char* digits) {
+    char sci[40];
+    const auto res = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, 14);
+    const char* e = std::find(sci, res.ptr, 'e');
+    size_t k = 0;
+    for (const char* p = sci; p != e; ++p) {
+        if (*p != '.') {
+            digits[k++] = *p;
         }
     }
-    if (!exact) {
-        char sci[40];
-        const auto res = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, 14);
-        const char* e = std::find(sci, res.ptr, 'e');
-        size_t k = 0;
-        for (const char* p = sci; p != e; ++p) {
-            if (*p != '.') {
-                digits[k++] = *p;
-            }
-        }
-        int exponent = 0;
-        std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), res.ptr, exponent);
-        n = exponent + 1;
-        return;
-    }
-    if (value == 1000000000000000u) {  // rounded up to the next power of ten
-        value = 100000000000000u;
-        ++n;
-    }
-    // Two digits at a time from the end, in two independent halves.
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    auto low = static_cast<uint32_t>(value % 100000000u);   // digits 8..15
-    auto high = static_cast<uint32_t>(value / 100000000u);  // digits 1..7
-    for (const size_t k : {13, 11, 9, 7}) {
-        std::memcpy(&digits[k], &kPairs[2 * (low % 100)], 2);
-        low /= 100;
-    }
-    for (const size_t k : {5, 3, 1}) {
-        std::memcpy(&digits[k], &kPairs[2 * (high % 100)], 2);
-        high /= 100;
-    }
-    digits[0] = static_cast<char>('0' + high);
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), res.ptr, exponent);
+    return exponent + 1;
 }
 
-FloatText FormatFloat(double x) {
-    FloatText out;
+// FloatStr(x) in ASCII at out (kRoom characters); returns its size.
+size_t FormatFloat(double x, char* out) {
+    char* at = out;
+    if (x < 0) {
+        *at++ = '-';
+    }
+    const double a = std::fabs(x);
+    // Zero (also -0) is among the three-place decimals.
+    if (const size_t size = PutThreeDecimals(a, at)) {
+        return static_cast<size_t>(at - out) + size;
+    }
     if (std::isnan(x)) {
-        out.Put("NAN");
-        return out;
+        std::memcpy(out, "NAN", 3);
+        return 3;
     }
     if (std::isinf(x)) {
-        out.Put(x < 0 ? "-INF" : "INF");
-        return out;
+        std::memcpy(at, "INF", 3);
+        return static_cast<size_t>(at - out) + 3;
     }
-    if (x == 0.0) {
-        out.Put('0');
-        return out;
-    }
-    // 15 significant digits, correctly rounded; the value is 0.d1d2..dk x 10^n.
-    std::array<char, 15> digits{};
-    int n = 0;
-    FifteenDigits(std::fabs(x), digits, n);
-    size_t k = digits.size();
+    // The value is 0.d1d2..dk x 10^n; zeros past the 15 digits for the layout's copies.
+    char digits[32];
+    const int n = a >= 1e-5 && a < 1e15 ? FifteenDigits(a, digits) : FifteenDigitsOfAny(a, digits);
+    std::memset(digits + 15, '0', 17);
+    size_t k = 15;
     while (k > 1 && digits[k - 1] == '0') {
         --k;
     }
-
-    if (x < 0) {
-        out.Put('-');
-    }
     if (n > 15 || n < -3) {
-        out.Put(digits[0]);
-        if (k > 1) {
-            out.Put('.');
-            out.Put(std::string_view(digits.data() + 1, k - 1));
-        }
-        out.Put('E');
-        char exp[8];
-        const auto w = std::to_chars(exp, exp + sizeof exp, n - 1);
-        out.Put(std::string_view(exp, static_cast<size_t>(w.ptr - exp)));
-    } else if (n <= 0) {
-        out.Put("0.");
-        for (int i = 0; i < -n; ++i) {
-            out.Put('0');
-        }
-        out.Put(std::string_view(digits.data(), k));
-    } else if (static_cast<size_t>(n) >= k) {
-        out.Put(std::string_view(digits.data(), k));
-        for (size_t i = k; i < static_cast<size_t>(n); ++i) {
-            out.Put('0');
-        }
-    } else {
-        out.Put(std::string_view(digits.data(), static_cast<size_t>(n)));
-        out.Put('.');
-        out.Put(std::string_view(digits.data() + n, k - static_cast<size_t>(n)));
+        at[0] = digits[0];
+        at[1] = '.';
+        std::memcpy(at + 2, digits + 1, 16);
+        at += k > 1 ? k + 1 : 1;
+        *at++ = 'E';
+        return static_cast<size_t>(std::to_chars(at, out + kRoom, n - 1).ptr - out);
     }
-    return out;
+    if (n <= 0) {
+        std::memcpy(at, "0.000", 5);
+        std::memcpy(at + 2 - n, digits, 16);
+        return static_cast<size_t>(at - out + 2 - n) + k;
+    }
+    // The digits past k are zeros, so an integer of n <= 15 digits is the first n.
+    std::memcpy(at, digits, 16);
+    if (static_cast<size_t>(n) >= k) {
+        return static_cast<size_t>(at - out + n);
+    }
+    at[n] = '.';
+    std::memcpy(at + n + 1, digits + n, 16);
+    return static_cast<size_t>(at - out) + k + 1;
 }
 
+// Widened in a buffer of its own and appended at once: no filling of the string's new room.
 void AppendAscii(std::u16string& out, const char* text, size_t size) {
-    const size_t at = out.size();
-    out.resize(at + size);
-    std::copy(text, text + size, out.begin() + static_cast<std::ptrdiff_t>(at));
+    char16_t wide[kRoom];
+    std::copy(text, text + size, wide);
+    out.append(wide, size);
 }
 
 }  // namespace
@@ -263,13 +216,13 @@ std::u16string FloatStr(double x) {
 }
 
 void AppendFloatStr(std::u16string& out, double x) {
-    const FloatText text = FormatFloat(x);
-    AppendAscii(out, text.text.data(), text.size);
+    char text[kRoom];
+    AppendAscii(out, text, FormatFloat(x, text));
 }
 
 void AppendFloatStr(std::string& out, double x) {
-    const FloatText text = FormatFloat(x);
-    out.append(text.text.data(), text.size);
+    char text[kRoom];
+    out.append(text, FormatFloat(x, text));
 }
 
 void AppendIntStr(std::string& out, int32_t n) {
