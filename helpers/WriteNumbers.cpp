@@ -14,10 +14,6 @@ namespace MyFunc {
 
 namespace {
 
-// Room for the longest text ("-1.23456789012345E-308", 22 characters) and for the layout's
-// copies of 16 digits at a time past the text's end.
-constexpr size_t kRoom = 48;
-
 constexpr char kPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -27,13 +23,66 @@ void PutPair(char* at, uint32_t v) {
     std::memcpy(at, &kPairs[2 * v], 2);
 }
 
+// Digits in fixed point: v < 10^8 times 2^57 / 10^6, rounded up, has the first two digits as
+// its integer part, and its fraction times 100 gives the next two, again and again; rounded up
+// by less than 10^8 / 2^57 of a unit, it never reaches the next integer (checked for every v).
+constexpr uint64_t kScale = (uint64_t{1} << 57) / 1000000 + 1;
+constexpr uint64_t kFraction = (uint64_t{1} << 57) - 1;
+
+uint32_t NextPair(uint64_t& fixed) {
+    fixed = (fixed & kFraction) * 100;
+    return static_cast<uint32_t>(fixed >> 57);
+}
+
+// The 8 digits of v < 10^8, leading zeros included.
+void PutEightDigits(char* digits, uint32_t v) {
+    uint64_t fixed = v * kScale;
+    PutPair(digits, static_cast<uint32_t>(fixed >> 57));
+    PutPair(digits + 2, NextPair(fixed));
+    PutPair(digits + 4, NextPair(fixed));
+    PutPair(digits + 6, NextPair(fixed));
+}
+
+// The 15 digits of v < 10^15, leading zeros included.
+void PutFifteenDigits(char* digits, uint64_t v) {
+    uint64_t fixed = (v / 100000000u) * kScale;
+    digits[0] = static_cast<char>('0' + (fixed >> 57));
+    PutPair(digits + 1, NextPair(fixed));
+    PutPair(digits + 3, NextPair(fixed));
+    PutPair(digits + 5, NextPair(fixed));
+    PutEightDigits(digits + 7, static_cast<uint32_t>(v % 100000000u));
+}
+
+// The number of decimal digits of 0 < v < 10^15: 2^(b - 1) <= v < 2^b has floor(log10(2) b) or
+// one more, and 1233 / 2^12 is log10(2) closely enough here.
+size_t DecimalLength(uint64_t v) {
+    static constexpr uint64_t kTens[] = {1,
+                                         10,
+                                         100,
+                                         1000,
+                                         10000,
+                                         100000,
+                                         1000000,
+                                         10000000,
+                                         100000000,
+                                         1000000000,
+                                         10000000000,
+                                         100000000000,
+                                         1000000000000,
+                                         10000000000000,
+                                         100000000000000,
+                                         1000000000000000};
+    const auto guess = (static_cast<size_t>(std::bit_width(v)) * 1233) >> 12;
+    return guess + (v >= kTens[guess] ? 1 : 0);
+}
+
 // a >= 0 as typed coordinates are, a decimal D = r / 1000 of at most three places below 10^12:
 // when r / 1000.0 == a for an integer r (the division is correctly rounded), a is the double
 // nearest D, so |a - D| <= ulp(a) / 2 < a * 2^-53, less than half the spacing a * 10^-15 of the
 // 15-digit decimals around a; D has at most 15 digits (r < 10^15), so D is the rounding that
 // the exact path would give, and its digits are r's. A power of ten is a multiple of 0.001 here,
 // so a and D lie in one decade; D >= 0.001 is never in the exponent form. Writes D at out and
-// returns its size; 0 when a is no such decimal (its point is never written then).
+// returns its size; 0 when a is no such decimal.
 size_t PutThreeDecimals(double a, char* out) {
     if (!(a < 1e12)) {
         return 0;
@@ -42,30 +91,24 @@ size_t PutThreeDecimals(double a, char* out) {
     if (static_cast<double>(r) / 1000.0 != a) {
         return 0;
     }
-    char* end = std::to_chars(out, out + kRoom, r / 1000).ptr;
-    const auto part = static_cast<uint32_t>(r % 1000);
-    if (part != 0) {
-        end[0] = '.';
-        end[1] = static_cast<char>('0' + part / 100);
-        PutPair(end + 2, part % 100);
-        end += part % 10 != 0 ? 4 : part % 100 != 0 ? 3 : 2;
+    // The whole part is digits 0..11 (7..11 below 10^5), the decimals 12..14, and zeros past
+    // them for the copies of 16 at a time.
+    char digits[32];
+    if (r < 100000000) {
+        PutEightDigits(digits + 7, static_cast<uint32_t>(r));
+    } else {
+        PutFifteenDigits(digits, static_cast<uint64_t>(r));
     }
-    return static_cast<size_t>(end - out);
-}
-
-// The 15 digits of 10^14 <= v < 10^15, two at a time from the end in two independent halves.
-void PutFifteenDigits(char* digits, uint64_t v) {
-    auto low = static_cast<uint32_t>(v % 100000000u);   // digits 8..15
-    auto high = static_cast<uint32_t>(v / 100000000u);  // digits 1..7
-    for (const size_t k : {13, 11, 9, 7}) {
-        PutPair(digits + k, low % 100);
-        low /= 100;
+    std::memset(digits + 15, 0, 17);
+    const size_t whole = r < 1000 ? 1 : DecimalLength(static_cast<uint64_t>(r)) - 3;
+    const size_t places = digits[14] != '0' ? 3 : digits[13] != '0' ? 2 : digits[12] != '0' ? 1 : 0;
+    std::memcpy(out, digits + 12 - whole, 16);
+    if (places == 0) {
+        return whole;
     }
-    for (const size_t k : {5, 3, 1}) {
-        PutPair(digits + k, high % 100);
-        high /= 100;
-    }
-    digits[0] = static_cast<char>('0' + high);
+    out[whole] = '.';
+    std::memcpy(out + whole + 1, digits + 12, 4);
+    return whole + 1 + places;
 }
 
 // The 15 significant digits of 1e-5 <= a < 1e15, correctly rounded (half to even, on the exact
@@ -138,8 +181,16 @@ int FifteenDigitsOfAny(double a, char* digits) {
     return exponent + 1;
 }
 
-// FloatStr(x) in ASCII at out (kRoom characters); returns its size.
-size_t FormatFloat(double x, char* out) {
+// Widened in a buffer of its own and appended at once: no filling of the string's new room.
+void AppendAscii(std::u16string& out, const char* text, size_t size) {
+    char16_t wide[kFloatStrRoom];
+    std::copy(text, text + size, wide);
+    out.append(wide, size);
+}
+
+}  // namespace
+
+size_t PutFloatStr(double x, char* out) {
     char* at = out;
     if (x < 0) {
         *at++ = '-';
@@ -171,7 +222,7 @@ size_t FormatFloat(double x, char* out) {
         std::memcpy(at + 2, digits + 1, 16);
         at += k > 1 ? k + 1 : 1;
         *at++ = 'E';
-        return static_cast<size_t>(std::to_chars(at, out + kRoom, n - 1).ptr - out);
+        return static_cast<size_t>(std::to_chars(at, out + kFloatStrRoom, n - 1).ptr - out);
     }
     if (n <= 0) {
         std::memcpy(at, "0.000", 5);
@@ -187,15 +238,6 @@ size_t FormatFloat(double x, char* out) {
     std::memcpy(at + n + 1, digits + n, 16);
     return static_cast<size_t>(at - out) + k + 1;
 }
-
-// Widened in a buffer of its own and appended at once: no filling of the string's new room.
-void AppendAscii(std::u16string& out, const char* text, size_t size) {
-    char16_t wide[kRoom];
-    std::copy(text, text + size, wide);
-    out.append(wide, size);
-}
-
-}  // namespace
 
 std::u16string IntStr(int32_t n) {
     std::u16string out;
@@ -216,13 +258,13 @@ std::u16string FloatStr(double x) {
 }
 
 void AppendFloatStr(std::u16string& out, double x) {
-    char text[kRoom];
-    AppendAscii(out, text, FormatFloat(x, text));
+    char text[kFloatStrRoom];
+    AppendAscii(out, text, PutFloatStr(x, text));
 }
 
 void AppendFloatStr(std::string& out, double x) {
-    char text[kRoom];
-    out.append(text, FormatFloat(x, text));
+    char text[kFloatStrRoom];
+    out.append(text, PutFloatStr(x, text));
 }
 
 void AppendIntStr(std::string& out, int32_t n) {

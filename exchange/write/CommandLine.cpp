@@ -33,15 +33,21 @@ std::u16string KeywordHex(std::u16string_view keyword, int32_t n) {
 
 std::string& FloatsLine(std::string& into, std::string_view keyword,
                         std::initializer_list<double> values) {
+    // The numbers go into a buffer of their own and from there into the line a few at a time.
+    char numbers[8 * MyFunc::kFloatStrRoom];
+    size_t size = 0;
     into.assign(keyword);
-    bool first = true;
-    for (const double v : values) {
-        if (!first) {
-            into += ' ';
+    for (const double* v = values.begin(); v != values.end(); ++v) {
+        if (size + 1 + MyFunc::kFloatStrRoom > sizeof numbers) {
+            into.append(numbers, size);
+            size = 0;
         }
-        first = false;
-        MyFunc::AppendFloatStr(into, v);
+        if (v != values.begin()) {
+            numbers[size++] = ' ';
+        }
+        size += MyFunc::PutFloatStr(*v, numbers + size);
     }
+    into.append(numbers, size);
     return into;
 }
 

@@ -6,6 +6,7 @@
 // or reports an error: bad input gives the documented fallback value.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -67,6 +68,11 @@ void AppendIntStr(std::u16string& out, int32_t n);
 // The same as ASCII bytes, for lines built in the bytes of the answer.
 void AppendFloatStr(std::string& out, double x);
 void AppendIntStr(std::string& out, int32_t n);
+// FloatStr(x) as ASCII at out, for lines built in a buffer of their own: uses at most
+// kFloatStrRoom characters from out (the text, at most 22, and room that its copies of whole
+// blocks take past it) and returns the text's size.
+inline constexpr size_t kFloatStrRoom = 32;
+size_t PutFloatStr(double x, char* out);
 
 // The distance between (x1, y1) and (x2, y2), computed in extended precision.
 double PointDist(double x1, double y1, double x2, double y2);

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -144,8 +145,9 @@ TEST(FloatStr, ReadsBackToFifteenDigits) {
     }
 }
 
-// Every double of the table and of the seeded kinds, through both appenders; the drawing's
-// three-decimal numbers take a shortcut of their own, the others the exact 15-digit rounding.
+// Every double of the table and of the seeded kinds, through every writer (PutFloatStr within
+// its room); the drawing's three-decimal numbers take a shortcut of their own, the others the
+// exact 15-digit rounding.
 TEST(FloatStr, WritesEveryKindOfDoubleAsTheCorrectlyRoundedConverterDoes) {
     std::vector<double> values = {
         0.0,
@@ -226,12 +228,19 @@ TEST(FloatStr, WritesEveryKindOfDoubleAsTheCorrectlyRoundedConverterDoes) {
                                 std::to_string(static_cast<int>(below(60)) - 40)));
     }
     std::string line;
+    char buffer[2 * kFloatStrRoom];
     for (size_t i = 0; i < values.size(); ++i) {
         const double v = values[i];
         const std::string expected = ReferenceFloatStr(v);
         line.clear();
         AppendFloatStr(line, v);
         ASSERT_EQ(line, expected) << std::hexfloat << v;
+        std::memset(buffer, '#', sizeof buffer);
+        const size_t size = PutFloatStr(v, buffer);
+        ASSERT_EQ(std::string(buffer, size), expected) << std::hexfloat << v;
+        ASSERT_EQ(std::string(buffer + kFloatStrRoom, kFloatStrRoom),
+                  std::string(kFloatStrRoom, '#'))
+            << std::hexfloat << v;
         if (i % 8 == 0) {
             ASSERT_EQ(FloatStr(v), Widened(expected)) << std::hexfloat << v;
         }
