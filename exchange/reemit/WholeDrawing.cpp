@@ -1,4 +1,6 @@
 // The answer that hands the whole drawing back, into t_Mem or straight into the answer file.
+#include <utility>
+
 #include "exchange/DazIvuve.h"
 
 namespace DazIvuve {
@@ -18,6 +20,14 @@ void TJGdata::S_Drawing() {
 bool TJGdata::SaveDrawing(const std::u16string& fn) {
     S_Init();
     return SaveEntAllp(fn, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 0);
+}
+
+TJGworking TJGdata::Working() const {
+    return *this;
+}
+
+void TJGdata::SetWorking(TJGworking working) {
+    static_cast<TJGworking&>(*this) = std::move(working);
 }
 
 }  // namespace DazIvuve

@@ -257,7 +257,7 @@ struct RecordReader;
 class AnswerBlock;
 
 // The working state of TJGdata, its w_ fields, held together so that it can be saved and
-// restored whole. TJGdata keeps it private.
+// restored whole. TJGdata keeps it private; Working and SetWorking hand it out and take it back.
 struct TJGworking {
     // Must-write flags of the ten attribute commands. While the file is read the first six
     // mean that no record of their kind has been read yet.
@@ -577,6 +577,12 @@ class TJGdata : private TJGworking {
                     int32_t a5, int32_t a6, int32_t a7, int32_t a8);
     bool SaveEntAllp(const std::u16string& fn, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
                      int32_t a5, int32_t a6, int32_t a7, int32_t a8);
+    // The working state (what the commands remember of the lines they wrote, and the working
+    // attributes) as it is now, and set back whole. Saved before SaveEntAll and set back
+    // after it, it lets S_EntAll with the same overrides write into t_Mem the very lines that
+    // SaveEntAll wrote to the file, for a caller that needs them after all.
+    TJGworking Working() const;
+    void SetWorking(TJGworking working);
 
     // ---- Building in memory: the working attributes --------------------------------------
     // Each sets the attribute that the entities added after it take, as the attribute

@@ -130,6 +130,54 @@ TEST(SaveEntAll, SaveDrawingWritesWhatSDrawingAndSaveTempFileWrite) {
     }
 }
 
+// The working state saved before the one call and set back after it: the run into t_Mem then
+// writes the very lines that the call wrote to the file, and the commands remember afterwards
+// what they remember after the run and SaveTempFile.
+TEST(SaveEntAll, TheWorkingStateSetBackWritesTheSameLinesIntoTMem) {
+    const std::string drawing =
+        k316test::GeneratedDrawing(4000, k316bench::GenEncoding::Utf8WithMark);
+    const Overrides overrides[] = {k316test::kOwn, {3, 7, 5, 2, 1, 4, 2, 0x102030}};
+    for (const bool grouped : {false, true}) {
+        for (const Overrides& o : overrides) {
+            SCOPED_TRACE(testing::Message()
+                         << (grouped ? "S_EntAllp" : "S_EntAll") << ", a1 " << o.a1);
+            const auto run = [&](TJGdata& jg) {
+                grouped ? k316test::RunEntAllp(jg, o) : k316test::RunEntAll(jg, o);
+            };
+            Answer answers[2];
+            for (const bool oneCall : {false, true}) {
+                TJGdata jg;
+                ASSERT_TRUE(jg.OpenTempBytes(drawing));
+                jg.S_Init();
+                jg.S_Col(2, 0);
+                k316test::TempDir dir;
+                const std::u16string file = dir.File(u"JWC_TEMP.TXT");
+                if (oneCall) {
+                    const DazIvuve::TJGworking before = jg.Working();
+                    EXPECT_TRUE(
+                        grouped
+                            ? jg.SaveEntAllp(file, o.a1, o.a2, o.a3, o.a4, o.a5, o.a6, o.a7, o.a8)
+                            : jg.SaveEntAll(file, o.a1, o.a2, o.a3, o.a4, o.a5, o.a6, o.a7, o.a8));
+                    jg.SetWorking(before);
+                    run(jg);
+                } else {
+                    run(jg);
+                    EXPECT_TRUE(jg.SaveTempFile(file));
+                }
+                Answer& answer = answers[oneCall];
+                answer = {k316test::ReadBytes(dir.path() / "JWC_TEMP.TXT"), Buffered(jg), {}};
+                const int32_t before = jg.t_MemN;
+                jg.S_Col(2, 0);
+                k316test::RunEntAll(jg, k316test::kOwn);
+                answer.next.assign(jg.t_Mem.begin() + before, jg.t_Mem.begin() + jg.t_MemN);
+            }
+            EXPECT_EQ(answers[1].bytes, answers[0].bytes);
+            EXPECT_EQ(answers[1].buffered, answers[0].buffered);
+            EXPECT_EQ(answers[1].next, answers[0].next);
+        }
+    }
+}
+
 TEST(SaveEntAll, AnEmptyDrawingAnswersTheHostsLayerLines) {
     TJGdata jg;
     jg.S_Init();
