@@ -1,6 +1,7 @@
 #include "tools/k316js/Runner.h"
 
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -80,6 +81,9 @@ void Bind(duk_context* ctx) {
     duk_pop(ctx);
 }
 
+// HoldWholeAnswers: whether the runs that follow hold the whole-drawing answers.
+std::atomic<bool> wholeAnswersHeld{true};
+
 // The host's user's text of what ended the script.
 std::u16string Message(const ScriptError& error, const std::u16string& name, const Options& o) {
     switch (error.kind) {
@@ -121,8 +125,8 @@ class Watched {
         // encoding from.
         escMessage_ = Message(ScriptError{ScriptError::Kind::kEsc, {}}, name_, o_);
         timeMessage_ = Message(ScriptError{ScriptError::Kind::kTime, {}}, name_, o_);
-        escAnswer_ = CommentAnswer(*session_.jg, escMessage_);
-        timeAnswer_ = CommentAnswer(*session_.jg, timeMessage_);
+        escAnswer_ = CommentAnswer(session_.Jg(), escMessage_);
+        timeAnswer_ = CommentAnswer(session_.Jg(), timeMessage_);
         const auto deadline = Clock::now() + std::chrono::seconds(o_.seconds);
         platform::StackThread thread(kStackBytes, [this] { Work(); });
         if (!thread.started()) {
@@ -165,6 +169,9 @@ class Watched {
             const CountedAllocations counted(budget);
             try {
                 error = CompileAndRun(budget);
+                if (!error && session_.Deferred()) {
+                    error = AnswerHeld(budget);
+                }
             } catch (const std::bad_alloc&) {
                 error = ScriptError{ScriptError::Kind::kMemory, {}};
             }
@@ -189,6 +196,29 @@ class Watched {
             return error;
         }
         return engine.Run(program.code, name_);
+    }
+
+    // The whole-drawing answer that the script asked for last and left to k316js to save, made
+    // here, where its memory counts and the stops watch it, as they watched the command: into
+    // the answer's file straight, or into t_Mem for the picture, which needs the bytes.
+    std::optional<ScriptError> AnswerHeld(const MemoryBudget& budget) {
+        if (session_.keepAnswer) {
+            session_.Jg();
+        } else {
+            session_.endSaved = session_.SaveAnswer();
+        }
+        switch (stop_.load()) {
+            case Stop::kEsc:
+                return ScriptError{ScriptError::Kind::kEsc, {}};
+            case Stop::kTime:
+                return ScriptError{ScriptError::Kind::kTime, {}};
+            case Stop::kNone:
+                break;
+        }
+        if (budget.lost()) {
+            return ScriptError{ScriptError::Kind::kMemory, {}};
+        }
+        return std::nullopt;
     }
 
     // Writes the stop's answer, unless the script saved its own, and ends the process: the
@@ -253,12 +283,12 @@ int RunSession(Session& session, Options& o, const std::filesystem::path& script
     if (auto bytes = platform::LoadRegularFile(session.hostFile, static_cast<std::size_t>(-1))) {
         session.hostBytes = std::move(*bytes);
         session.hostRead = true;
-        session.jg->OpenTempBytes(session.hostBytes);
+        session.Jg().OpenTempBytes(session.hostBytes);
         if (!o.memoryGiven) {
             o.memoryMiB = DefaultMemoryMiB(session.hostBytes.size());
         }
         session.WriteAnswer(CommentAnswer(
-            *session.jg, u"k316js did not finish: " + name + u" ended before its answer"));
+            session.Jg(), u"k316js did not finish: " + name + u" ended before its answer"));
     } else {
         err << "k316js: " << MyFunc::ToUtf8(session.hostFile)
             << " could not be read; the script sees an empty drawing\n";
@@ -274,16 +304,20 @@ int RunSession(Session& session, Options& o, const std::filesystem::path& script
     }
     out.flush();
     const bool printed = out.good();
-    if (session.answerChanged || (session.hostRead && !session.answerSaved)) {
+    // The run's thread saved a whole-drawing answer that the script left to k316js.
+    bool written = session.endSaved.value_or(true);
+    if (!session.endSaved &&
+        (session.answerChanged || (session.hostRead && !session.answerSaved))) {
         // A script that made no answer (a report that only prints) answers that the host
         // changes nothing.
         if (!session.answerChanged) {
-            session.jg->StopDazIvuve();
+            session.Jg().StopDazIvuve();
         }
-        if (!session.SaveAnswer()) {
-            return Fail(session, err,
-                        name + u": the answer could not be written to " + session.answerFile);
-        }
+        written = session.SaveAnswer();
+    }
+    if (!written) {
+        return Fail(session, err,
+                    name + u": the answer could not be written to " + session.answerFile);
     }
     if (!printed) {
         err << "k316js: what " << MyFunc::ToUtf8(name)
@@ -294,6 +328,10 @@ int RunSession(Session& session, Options& o, const std::filesystem::path& script
 }
 
 }  // namespace
+
+void HoldWholeAnswers(bool hold) {
+    wholeAnswersHeld = hold;
+}
 
 unsigned DefaultMemoryMiB(std::size_t hostBytes) {
     // Four MiB for each MiB of the file: a MiB for each 256 KiB.
@@ -385,6 +423,7 @@ int Run(const std::vector<std::string>& args, const std::u16string& hostFolder, 
                                              : u"";
     session.keepAnswer = !o.preview.empty();
     session.args = o.args;
+    session.holdWholeAnswers = wholeAnswersHeld;
     session.out = &out;
     session.err = &err;
     const std::filesystem::path script(MyFunc::FromUtf8(o.script));

@@ -42,4 +42,10 @@ inline constexpr unsigned kMaxSeconds = 86400;
 int Run(const std::vector<std::string>& args, const std::u16string& hostFolder, std::ostream& out,
         std::ostream& err);
 
+// Whether the runs that follow hold a script's whole-drawing answer (S_Drawing, S_EntAll,
+// S_EntAllp) until the script looks at the drawing or the answer is saved, and then write it
+// straight into the answer's file (the default), or run it at once into t_Mem as every other
+// command: for comparing the two.
+void HoldWholeAnswers(bool hold);
+
 }  // namespace k316js

@@ -59,16 +59,17 @@ std::string Signature() {
     return text + ")";
 }
 
-// Calls Fn (on jg when it is an operation) with the arguments on the stack, checked from the
-// first to the last; returns the number of results pushed.
-template <auto Fn>
-duk_ret_t Invoke(duk_context* ctx, DazIvuve::TJGdata* jg) {
+// Calls Fn (on the drawing that drawing() gives once they are read, when it is an operation)
+// with the arguments on the stack, checked from the first to the last; returns the number of
+// results pushed.
+template <auto Fn, class Drawing>
+duk_ret_t Invoke(duk_context* ctx, const Drawing& drawing) {
     return [&]<size_t... K>(std::index_sequence<K...>)->duk_ret_t {
         // Braces: the arguments are converted in order.
         std::tuple args{ParamOf<Fn, K>::Take(ctx, K)...};
         const auto call = [&] {
             if constexpr (std::is_member_function_pointer_v<decltype(Fn)>) {
-                return (jg->*Fn)(std::get<K>(args)...);
+                return (drawing().*Fn)(std::get<K>(args)...);
             } else {
                 return Fn(std::get<K>(args)...);
             }
@@ -84,27 +85,47 @@ duk_ret_t Invoke(duk_context* ctx, DazIvuve::TJGdata* jg) {
     (std::make_index_sequence<kArity<Fn>>{});
 }
 
-// Calls the first of Fns that the arguments fit. When none fits: with one form and the right
-// count, the argument that does not fit raises its TypeError; otherwise a TypeError lists the
-// forms.
+// The TypeError of arguments that fit none of the forms Fns.
 template <auto... Fns>
-duk_ret_t CallFitting(duk_context* ctx, DazIvuve::TJGdata* jg) {
-    duk_ret_t pushed = -1;
-    const bool called = ((Fits<Fns>(ctx) && (pushed = Invoke<Fns>(ctx, jg), true)) || ...);
-    if (called) {
-        return pushed;
-    }
+[[noreturn]] void RaiseFitsNone(duk_context* ctx) {
     const duk_idx_t given = duk_get_top(ctx);
-    if constexpr (sizeof...(Fns) == 1) {
-        if (given == (kArity<Fns> + ...)) {
-            return (Invoke<Fns>(ctx, jg) + ...);
-        }
-    }
     std::string forms;
     ((forms += (forms.empty() ? "" : " or ") + Signature<Fns>()), ...);
     Raise(ctx, DUK_ERR_TYPE_ERROR,
           RunningName(ctx) + ": takes " + forms + ", given " + std::to_string(given) +
               (given == 1 ? " argument" : " arguments") + " that fit none");
+}
+
+// Calls the first of Fns that the arguments fit. When none fits: with one form and the right
+// count, the argument that does not fit raises its TypeError; otherwise a TypeError lists the
+// forms.
+template <auto... Fns, class Drawing>
+duk_ret_t CallFitting(duk_context* ctx, const Drawing& drawing) {
+    duk_ret_t pushed = -1;
+    const bool called = ((Fits<Fns>(ctx) && (pushed = Invoke<Fns>(ctx, drawing), true)) || ...);
+    if (called) {
+        return pushed;
+    }
+    if constexpr (sizeof...(Fns) == 1) {
+        if (duk_get_top(ctx) == (kArity<Fns> + ...)) {
+            return (Invoke<Fns>(ctx, drawing) + ...);
+        }
+    }
+    RaiseFitsNone<Fns...>(ctx);
+}
+
+// The arguments of a call of Fn, checked and converted as CallFitting<Fn> checks them, for a
+// call made later.
+template <auto Fn>
+auto TakeArguments(duk_context* ctx) {
+    if (duk_get_top(ctx) != kArity<Fn>) {
+        RaiseFitsNone<Fn>(ctx);
+    }
+    return [&]<size_t... K>(std::index_sequence<K...>) {
+        // Braces: the arguments are converted in order.
+        return std::tuple{ParamOf<Fn, K>::Take(ctx, K)...};
+    }
+    (std::make_index_sequence<kArity<Fn>>{});
 }
 
 }  // namespace k316js

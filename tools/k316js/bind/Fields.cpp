@@ -43,7 +43,7 @@ constexpr int32_t CountedList() {
 
 template <size_t K>
 duk_ret_t GetField(duk_context* ctx) {
-    PushValue(ctx, (*Engine::SessionOf(ctx).jg).*kRow<K>.member);
+    PushValue(ctx, Engine::SessionOf(ctx).Jg().*kRow<K>.member);
     return 1;
 }
 
@@ -51,7 +51,7 @@ duk_ret_t GetField(duk_context* ctx) {
 template <size_t K>
 duk_ret_t SetField(duk_context* ctx) {
     Session& session = Engine::SessionOf(ctx);
-    auto& field = (*session.jg).*kRow<K>.member;
+    auto& field = session.Jg().*kRow<K>.member;
     auto value = field;
     TakeValue(ctx, 0, value);
     if constexpr (CountedList<K>() >= 0) {

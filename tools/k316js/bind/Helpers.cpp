@@ -11,7 +11,8 @@ namespace {
 
 template <auto Fn>
 duk_ret_t Helper(duk_context* ctx) {
-    return CallFitting<Fn>(ctx, nullptr);
+    // A helper is no operation: it is given no drawing.
+    return CallFitting<Fn>(ctx, [] {});
 }
 
 struct HelperBinding {

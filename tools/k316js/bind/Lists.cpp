@@ -112,7 +112,7 @@ duk_ret_t GetEntry(duk_context* ctx) {
         return 1;
     }
     duk_push_undefined(ctx);
-    WithList(*Engine::SessionOf(ctx).jg, id, [&](auto entries, int32_t count) {
+    WithList(Engine::SessionOf(ctx).Jg(), id, [&](auto entries, int32_t count) {
         using E = typename decltype(entries)::element_type;
         if (length) {
             duk_push_int(ctx, count);
@@ -133,7 +133,8 @@ duk_ret_t HasEntry(duk_context* ctx) {
     const int64_t index = IndexOfKey(ctx, 1);
     bool has = false;
     if (index >= 0) {
-        WithList(*Engine::SessionOf(ctx).jg, id, [&](auto, int32_t count) { has = index < count; });
+        WithList(Engine::SessionOf(ctx).Jg(), id,
+                 [&](auto, int32_t count) { has = index < count; });
     } else if (!duk_is_symbol(ctx, 1)) {
         duk_to_string(ctx, 1);
         const std::string_view name = duk_get_string(ctx, 1);
@@ -146,7 +147,7 @@ duk_ret_t HasEntry(duk_context* ctx) {
 // The record or value of entry index of list id, as the list's get gives it.
 void PushEntry(duk_context* ctx, int32_t id, int32_t index) {
     duk_push_undefined(ctx);
-    WithList(*Engine::SessionOf(ctx).jg, id, [&](auto entries, int32_t count) {
+    WithList(Engine::SessionOf(ctx).Jg(), id, [&](auto entries, int32_t count) {
         using E = typename decltype(entries)::element_type;
         if (index < 0 || index >= count) {
             return;
@@ -162,13 +163,13 @@ void PushEntry(duk_context* ctx, int32_t id, int32_t index) {
 
 int32_t CountOf(duk_context* ctx, int32_t id) {
     int32_t n = 0;
-    WithList(*Engine::SessionOf(ctx).jg, id, [&](auto, int32_t count) { n = count; });
+    WithList(Engine::SessionOf(ctx).Jg(), id, [&](auto, int32_t count) { n = count; });
     return n;
 }
 
 bool HoldsRecords(duk_context* ctx, int32_t id) {
     bool records = false;
-    WithList(*Engine::SessionOf(ctx).jg, id, [&](auto entries, int32_t) {
+    WithList(Engine::SessionOf(ctx).Jg(), id, [&](auto entries, int32_t) {
         records = !kValue<typename decltype(entries)::element_type>;
     });
     return records;
@@ -279,7 +280,7 @@ duk_ret_t SetEntry(duk_context* ctx) {
               RunningName(ctx) + ": only entries 0.." + std::to_string(count - 1) +
                   " are stored; a list grows through its adders and its counter");
     };
-    WithList(*session.jg, id, [&](auto entries, int32_t count) {
+    WithList(session.Jg(), id, [&](auto entries, int32_t count) {
         using E = typename decltype(entries)::element_type;
         if (index < 0 || index >= count) {
             outside(count);
@@ -288,7 +289,7 @@ duk_ret_t SetEntry(duk_context* ctx) {
             // The value first (a wrong one's message may run its toString), then the entry.
             E value{};
             TakeValue(ctx, 0, value);
-            WithList(*session.jg, id, [&](auto now, int32_t stored) {
+            WithList(session.Jg(), id, [&](auto now, int32_t stored) {
                 if constexpr (std::is_same_v<typename decltype(now)::element_type, E>) {
                     if (index >= stored) {
                         outside(stored);

@@ -2,6 +2,7 @@
 // overloads takes the one whose parameters the arguments fit, as C++ would pick it.
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "helpers/MyFunc.h"
 #include "platform/Files.h"
@@ -36,25 +37,20 @@ constexpr duk_int_t kEmptiesLists = 2;
 constexpr duk_int_t kCommand = 4;
 constexpr duk_int_t kArms = 8;
 
-// The arguments are all read (Call.h) before the library is called: nothing of the drawing is
-// held while their conversion runs script code.
-template <auto... Fns>
-duk_ret_t Operation(duk_context* ctx) {
-    Session& session = Engine::SessionOf(ctx);
+// The bookkeeping of a call of an operation around call, which makes it (on the drawing or
+// not) and returns the number of results pushed.
+template <class Call>
+duk_ret_t Around(duk_context* ctx, Session& session, const Call& call) {
     const duk_int_t magic = CurrentMagic(ctx);
     // The tool's own start calls S_Init after the read, and a script that forgets it would
     // answer with the change tracking of the read (its first attribute lines lost): k316js
     // arms the writing side before the first command instead, as S_Init would. Adders before
     // it still take the working attributes of the read, as in C++.
     if ((magic & kCommand) != 0 && !session.writingArmed) {
-        session.jg->S_Init();
+        session.Jg().S_Init();
         session.writingArmed = true;
     }
-    duk_ret_t pushed = 0;
-    {
-        const CounterWatch watch(session);
-        pushed = CallFitting<Fns...>(ctx, session.jg.get());
-    }
+    const duk_ret_t pushed = call();
     if ((magic & kEmptiesLists) != 0) {
         EntityListsMoved(session);
     }
@@ -65,6 +61,34 @@ duk_ret_t Operation(duk_context* ctx) {
         session.answerChanged = true;
     }
     return pushed;
+}
+
+// The arguments are all read (Call.h) before the library is called: nothing of the drawing is
+// held while their conversion runs script code.
+template <auto... Fns>
+duk_ret_t Operation(duk_context* ctx) {
+    Session& session = Engine::SessionOf(ctx);
+    return Around(ctx, session, [&] {
+        const CounterWatch watch(session);
+        return CallFitting<Fns...>(ctx, [&]() -> TJGdata& { return session.Jg(); });
+    });
+}
+
+// A whole-drawing answer (S_Drawing, S_EntAll, S_EntAllp): its arguments checked as the
+// operation's, the call held by the session (Session::Defer) until the script looks at the
+// drawing or saves the answer. It lowers no counter of a list that CounterWatch watches.
+template <auto Fn, WholeAnswer::Kind kind>
+duk_ret_t WholeDrawing(duk_context* ctx) {
+    Session& session = Engine::SessionOf(ctx);
+    if (!session.holdWholeAnswers) {
+        return Operation<Fn>(ctx);
+    }
+    return Around(ctx, session, [&] {
+        WholeAnswer command{kind, {}};
+        std::apply([&](auto... a) { command.overrides = {a...}; }, TakeArguments<Fn>(ctx));
+        session.Defer(command);
+        return duk_ret_t{0};
+    });
 }
 
 // OpenTempFile and SaveTempFile reach the host's file and no other: a script names it by
@@ -92,7 +116,7 @@ duk_ret_t OpenTempFile(duk_context* ctx) {
     RequireHostFile(ctx, session);
     session.writingArmed = false;
     // The file itself holds the comment of a run that did not finish by now.
-    const bool read = session.hostRead && session.jg->OpenTempBytes(session.hostBytes);
+    const bool read = session.hostRead && session.Jg().OpenTempBytes(session.hostBytes);
     EntityListsMoved(session);
     duk_push_boolean(ctx, read);
     return 1;
@@ -110,7 +134,7 @@ duk_ret_t SaveTempFile(duk_context* ctx) {
 duk_ret_t SetEntAttr(duk_context* ctx) {
     Session& session = Engine::SessionOf(ctx);
     TJwwEntAttr at = AttrAt(ctx, 0);
-    session.jg->SetEntAttr(at);
+    session.Jg().SetEntAttr(at);
     PutAttr(ctx, 0, at);
     return 0;
 }
@@ -118,7 +142,7 @@ duk_ret_t SetEntAttr(duk_context* ctx) {
 duk_ret_t CopyEntAttr(duk_context* ctx) {
     Session& session = Engine::SessionOf(ctx);
     TJwwEntAttr a1 = AttrAt(ctx, 0);
-    session.jg->CopyEntAttr(a1, AttrAt(ctx, 1));
+    session.Jg().CopyEntAttr(a1, AttrAt(ctx, 1));
     PutAttr(ctx, 0, a1);
     return 0;
 }
@@ -180,9 +204,12 @@ const Binding kBindings[] = {
     {"S_SolidD", Operation<Op<D, D, D, D, D, D, D, I>{&TJGdata::S_SolidD}>, W},
     {"S_SolidO", Operation<Op<D, D, D, D, D, D, D, D>{&TJGdata::S_SolidO}>, W},
     {"S_SolidG", Operation<Op<D, D, D, D, D, D, D, D>{&TJGdata::S_SolidG}>, W},
-    {"S_EntAll", Operation<Op<I, I, I, I, I, I, I, I>{&TJGdata::S_EntAll}>, W},
-    {"S_EntAllp", Operation<Op<I, I, I, I, I, I, I, I>{&TJGdata::S_EntAllp}>, W},
-    {"S_Drawing", Operation<Op<>{&TJGdata::S_Drawing}>, kWritesAnswer | kArms},
+    {"S_EntAll",
+     WholeDrawing<Op<I, I, I, I, I, I, I, I>{&TJGdata::S_EntAll}, WholeAnswer::Kind::kEntAll>, W},
+    {"S_EntAllp",
+     WholeDrawing<Op<I, I, I, I, I, I, I, I>{&TJGdata::S_EntAllp}, WholeAnswer::Kind::kEntAllp>, W},
+    {"S_Drawing", WholeDrawing<Op<>{&TJGdata::S_Drawing}, WholeAnswer::Kind::kDrawing>,
+     kWritesAnswer | kArms},
     {"A_LGrp", Operation<Op<I>{&TJGdata::A_LGrp}>, 0},
     {"A_Lay", Operation<Op<I>{&TJGdata::A_Lay}>, 0},
     {"A_Col", Operation<Op<I, I>{&TJGdata::A_Col}>, 0},

@@ -453,7 +453,7 @@ std::optional<RecordRef> RefAt(duk_context* ctx, duk_idx_t idx) {
 void PushRecord(duk_context* ctx, const RecordRef& ref) {
     Session& session = Engine::SessionOf(ctx);
     size_t type = std::tuple_size_v<TRecordTypes>;
-    VisitRecord(*session.jg, ref, [&](auto& r) { type = TypeIndex<std::decay_t<decltype(r)>>(); });
+    VisitRecord(session.Jg(), ref, [&](auto& r) { type = TypeIndex<std::decay_t<decltype(r)>>(); });
     if (type == std::tuple_size_v<TRecordTypes>) {
         duk_push_undefined(ctx);
         return;
@@ -491,17 +491,17 @@ void ListMoved(Session& session, int32_t list) {
 }
 
 void EntityListsMoved(Session& session) {
-    ForEachCounter(*session.jg, [&](int32_t list, int32_t) { ListMoved(session, list); });
+    ForEachCounter(session.Jg(), [&](int32_t list, int32_t) { ListMoved(session, list); });
 }
 
 CounterWatch::CounterWatch(Session& session) : session_(session) {
-    ForEachCounter(*session.jg, [&](int32_t list, int32_t counter) {
+    ForEachCounter(session.Jg(), [&](int32_t list, int32_t counter) {
         before_[static_cast<size_t>(list)] = counter;
     });
 }
 
 CounterWatch::~CounterWatch() {
-    ForEachCounter(*session_.jg, [&](int32_t list, int32_t counter) {
+    ForEachCounter(session_.Jg(), [&](int32_t list, int32_t counter) {
         CounterSet(session_, list, before_[static_cast<size_t>(list)], counter);
     });
 }

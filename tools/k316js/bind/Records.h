@@ -49,7 +49,7 @@ template <class F>
 void VisitCurrent(Session& session, const RecordRef& ref, F&& f) {
     const uint32_t current = session.generations[static_cast<size_t>(ref.list)];
     if (ref.generation == current && current != kSpentGeneration) {
-        VisitRecord(*session.jg, ref, f);
+        VisitRecord(session.Jg(), ref, f);
     }
 }
 

@@ -42,7 +42,7 @@ DazIvuve::TJGdata& DrawingAt(duk_context* ctx, duk_idx_t idx) {
         Raise(ctx, DUK_ERR_TYPE_ERROR,
               RunningName(ctx) + ": argument " + std::to_string(idx + 1) + " must be jg");
     }
-    return *Engine::SessionOf(ctx).jg;
+    return Engine::SessionOf(ctx).Jg();
 }
 
 void RequireFunction(duk_context* ctx, duk_idx_t idx) {
@@ -115,9 +115,9 @@ duk_ret_t AttrOf(duk_context* ctx) {
 // The counters of the entity lists and the order list, and the lists' generations: what a
 // predicate must leave as it found it.
 std::pair<std::vector<int32_t>, std::array<uint32_t, 32>> Shape(Session& session) {
-    std::vector<int32_t> counters{session.jg->EntN};
+    std::vector<int32_t> counters{session.Jg().EntN};
     DazIvuve::ForEachKind(
-        [&](auto kind) { counters.push_back(decltype(kind)::Counter(*session.jg)); });
+        [&](auto kind) { counters.push_back(decltype(kind)::Counter(session.Jg())); });
     return {counters, session.generations};
 }
 
@@ -278,7 +278,7 @@ duk_ret_t Transform(duk_context* ctx) {
     const TTransform t = TransformAt(ctx, 1);
     Session& session = Engine::SessionOf(ctx);
     if (IsDrawing(ctx, 0)) {
-        duk_push_boolean(ctx, DazIvuve::Transform(*session.jg, t));
+        duk_push_boolean(ctx, DazIvuve::Transform(session.Jg(), t));
         return 1;
     }
     const auto ref = RefAt(ctx, 0);
@@ -312,7 +312,7 @@ duk_ret_t Extent(duk_context* ctx) {
     Session& session = Engine::SessionOf(ctx);
     std::optional<DazIvuve::TBox> box;
     if (IsDrawing(ctx, 0)) {
-        box = DazIvuve::Extent(*session.jg);
+        box = DazIvuve::Extent(session.Jg());
     } else {
         const auto ref = RefAt(ctx, 0);
         bool found = false;
