@@ -30,7 +30,8 @@ inline constexpr unsigned kMaxMemoryMiB = 65536;
 
 // The memory limit when --memory sets none: kDefaultMemoryMiB for the script's own, and four
 // times the host's file of hostBytes for what the library makes of the drawing for the script
-// (the answer of a transformation of the whole drawing takes about three times the file);
+// (the answer of a transformation of the whole drawing takes about three times the file in
+// t_Mem, about the file when it is written straight into the answer's file);
 // kMaxMemoryMiB at most.
 unsigned DefaultMemoryMiB(std::size_t hostBytes);
 inline constexpr unsigned kDefaultSeconds = 600;
