@@ -1,6 +1,8 @@
 // Building the command lines of the answer.
 #include "exchange/write/CommandLine.h"
 
+#include <algorithm>
+
 #include "helpers/MyFunc.h"
 
 namespace DazIvuve {
@@ -31,35 +33,55 @@ std::u16string KeywordHex(std::u16string_view keyword, int32_t n) {
     return line;
 }
 
+namespace {
+
+// A line's numbers separated by one blank, laid out as bytes in a buffer of their own, which
+// holds eight of any form; the bytes of more go on in spill.
+struct Floats {
+    std::string spill;
+    char text[8 * MyFunc::kFloatStrRoom];
+    size_t size = 0;
+
+    explicit Floats(std::initializer_list<double> values) {
+        for (const double* v = values.begin(); v != values.end(); ++v) {
+            if (size + 1 + MyFunc::kFloatStrRoom > sizeof text) {
+                spill.append(text, size);
+                size = 0;
+            }
+            if (v != values.begin()) {
+                text[size++] = ' ';
+            }
+            size += MyFunc::PutFloatStr(*v, text + size);
+        }
+    }
+};
+
+}  // namespace
+
 std::string& FloatsLine(std::string& into, std::string_view keyword,
                         std::initializer_list<double> values) {
-    // The numbers go into a buffer of their own and from there into the line a few at a time.
-    char numbers[8 * MyFunc::kFloatStrRoom];
-    size_t size = 0;
+    const Floats numbers(values);
     into.assign(keyword);
-    for (const double* v = values.begin(); v != values.end(); ++v) {
-        if (size + 1 + MyFunc::kFloatStrRoom > sizeof numbers) {
-            into.append(numbers, size);
-            size = 0;
-        }
-        if (v != values.begin()) {
-            numbers[size++] = ' ';
-        }
-        size += MyFunc::PutFloatStr(*v, numbers + size);
+    if (!numbers.spill.empty()) {
+        into += numbers.spill;
     }
-    into.append(numbers, size);
+    into.append(numbers.text, numbers.size);
     return into;
 }
 
 std::u16string KeywordFloats(std::u16string_view keyword, std::initializer_list<double> values,
                              size_t room) {
-    // The numbers are built as bytes, then copied out at the line's exact size.
-    std::string numbers;
-    FloatsLine(numbers, {}, values);
+    // The numbers are built as bytes, then widened and copied out at the line's exact size.
+    const Floats numbers(values);
     std::u16string line;
-    line.reserve(keyword.size() + numbers.size() + room);
+    line.reserve(keyword.size() + numbers.spill.size() + numbers.size + room);
     line = keyword;
-    line.append(numbers.begin(), numbers.end());
+    if (!numbers.spill.empty()) {
+        line.append(numbers.spill.begin(), numbers.spill.end());
+    }
+    char16_t wide[sizeof numbers.text];
+    std::copy(numbers.text, numbers.text + numbers.size, wide);
+    line.append(wide, numbers.size);
     return line;
 }
 
