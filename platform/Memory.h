@@ -5,10 +5,11 @@
 
 namespace platform {
 
-// Asks the system to back the pages of [data, data + bytes) with large pages where it can, so
-// that filling a buffer of hundreds of megabytes takes a fault every 2 MiB instead of every
-// 4 KiB. Changes neither the contents nor who owns the memory; does nothing for a buffer of a
-// few megabytes, nor where the system offers no large pages to an ordinary process (Windows).
-void AdviseLargePages(void* data, std::size_t bytes);
+// Backs the whole pages inside [data, data + bytes) with memory now, as writing to each of
+// them would, in one call: filling fresh memory then takes one system call for the range
+// instead of a page fault every 4 KiB. Changes no byte and nothing of who owns the memory; does
+// nothing where the system has no such call (Windows, Linux before 5.14). The range must lie
+// inside one allocation of the caller's.
+void PrefaultForWriting(void* data, std::size_t bytes);
 
 }  // namespace platform

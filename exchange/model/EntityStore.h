@@ -46,7 +46,6 @@ bool MakeRoom(std::vector<T>& list, int32_t counter, size_t count = 1) {
         // At least doubled, as the vector's own growth would, so that a long list is not
         // copied at every block.
         list.reserve(std::max(length, list.capacity() * 2));
-        platform::AdviseLargePages(list.data(), list.capacity() * sizeof(T));
     }
     return true;
 }
@@ -60,6 +59,12 @@ T& CountEntry(std::vector<T>& list, int32_t& counter) {
     counter = std::max(counter, 0) + 1;
     const auto n = static_cast<size_t>(counter);
     if (n % 1000 == 1) {
+        // Zero-filling the new block is the first write to its pages: in a fresh process they
+        // are taken in one call rather than a fault every 4 KiB.
+        if (list.size() < n + 999 && list.capacity() >= n + 999) {
+            platform::PrefaultForWriting(list.data() + list.size(),
+                                         (n + 999 - list.size()) * sizeof(T));
+        }
         list.resize(n + 999);
     } else if (list.size() < n) {
         list.resize(BlockLength(n));
@@ -165,7 +170,7 @@ inline void AppendLines(TJGdata& jg, std::span<std::u16string> lines) {
 
 // Makes the capacity of list at least count when the memory can be had; otherwise the list
 // grows as before. Never changes the length; capacity that stays unused is never touched, so
-// it takes no resident memory beyond the large page that holds the list's end.
+// it takes no resident memory.
 template <class T>
 void ReserveRoom(std::vector<T>& list, size_t count) {
     if (list.capacity() >= count) {
@@ -173,7 +178,6 @@ void ReserveRoom(std::vector<T>& list, size_t count) {
     }
     try {
         list.reserve(count);
-        platform::AdviseLargePages(list.data(), list.capacity() * sizeof(T));
     } catch (const std::bad_alloc&) {
     } catch (const std::length_error&) {
     }

@@ -1,25 +1,26 @@
 #include "platform/Memory.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 
 namespace platform {
 
-void AdviseLargePages(void* data, std::size_t bytes) {
-#if defined(MADV_HUGEPAGE)
-    // A large page covers 2 MiB on the machines this runs on; only whole large pages inside
-    // the buffer can be given. Below a few of them the advice is not worth its system call.
-    constexpr std::uintptr_t kLarge = std::uintptr_t{1} << 21;
-    if (bytes < 4 * kLarge) {
+void PrefaultForWriting(void* data, std::size_t bytes) {
+#if defined(MADV_POPULATE_WRITE)
+    // Only whole pages inside the range: a page it shares with other memory faults when it is
+    // written, as before.
+    static const auto kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t end = (start + bytes) & ~(kPage - 1);
+    if (end <= first) {
         return;
     }
-    const auto start = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = (start + kLarge - 1) & ~(kLarge - 1);
-    const std::uintptr_t end = (start + bytes) & ~(kLarge - 1);
-    // Advice only: a kernel without transparent large pages refuses it, and the buffer works
-    // as before.
-    madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    // Advice only: a kernel without the call refuses it, one that cannot find the memory now
+    // stops part way, and the writes that follow fault page by page as before.
+    madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
 #else
     (void)data, (void)bytes;
 #endif

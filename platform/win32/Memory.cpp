@@ -2,8 +2,8 @@
 
 namespace platform {
 
-// Large pages on Windows need the right to lock pages in memory, which an ordinary user does
-// not hold; the buffer keeps the system's ordinary pages.
-void AdviseLargePages(void* /*data*/, std::size_t /*bytes*/) {}
+// The heap's memory on Windows is committed when it is allocated and takes its pages as it is
+// first written; no call here takes those faults ahead.
+void PrefaultForWriting(void* /*data*/, std::size_t /*bytes*/) {}
 
 }  // namespace platform

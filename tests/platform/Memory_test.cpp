@@ -1,65 +1,69 @@
-// Large pages for the buffers a read fills: the advice keeps every byte and, where the system
-// offers large pages, marks the whole large pages inside the buffer.
+// Prefaulting the memory a read is about to fill: every byte stays as it was and, where the
+// system has the call, exactly the whole pages inside the range are backed afterwards.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
-#include <string>
 #include <vector>
 
 #include "platform/Memory.h"
 
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
-constexpr std::size_t kLarge = std::size_t{1} << 21;
-
-TEST(Memory, AdviceKeepsEveryByteWhateverTheBuffer) {
-    std::vector<unsigned char> buffer(9 * kLarge + 12345);
+TEST(Memory, PrefaultKeepsEveryByteWhateverTheRange) {
+    constexpr std::size_t kSize = (std::size_t{9} << 20) + 12345;
+    std::vector<unsigned char> buffer(kSize);
     for (std::size_t i = 0; i < buffer.size(); ++i) {
         buffer[i] = static_cast<unsigned char>(i * 31 + 7);
     }
-    // Empty, small, unaligned and odd-sized ranges, and the whole buffer.
-    platform::AdviseLargePages(buffer.data(), 0);
-    platform::AdviseLargePages(buffer.data() + 1, 100);
-    platform::AdviseLargePages(buffer.data() + 3, 5 * kLarge - 1);
-    platform::AdviseLargePages(buffer.data(), buffer.size());
+    // Empty, inside one page, unaligned and odd-sized ranges, and the whole buffer.
+    platform::PrefaultForWriting(buffer.data(), 0);
+    platform::PrefaultForWriting(buffer.data() + 1, 100);
+    platform::PrefaultForWriting(buffer.data() + 3, (std::size_t{5} << 20) - 1);
+    platform::PrefaultForWriting(buffer.data(), buffer.size());
     for (std::size_t i = 0; i < buffer.size(); ++i) {
         ASSERT_EQ(buffer[i], static_cast<unsigned char>(i * 31 + 7)) << i;
     }
 }
 
-#ifdef __linux__
-// The flags of the mapping that holds address, as /proc/self/smaps lists them ("hg": large
-// pages advised).
-std::string MappingFlags(std::uintptr_t address) {
-    std::ifstream smaps("/proc/self/smaps");
-    std::string line;
-    bool inside = false;
-    while (std::getline(smaps, line)) {
-        std::uintptr_t from = 0, to = 0;
-        char dash = 0;
-        std::istringstream head(line);
-        if (head >> std::hex >> from >> dash >> to && dash == '-') {
-            inside = from <= address && address < to;
-        } else if (inside && line.starts_with("VmFlags:")) {
-            return line;
-        }
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+// Which pages of a mapping are backed, one flag a page.
+std::vector<bool> Backed(void* mapping, std::size_t pages, std::size_t page) {
+    std::vector<unsigned char> flags(pages);
+    EXPECT_EQ(mincore(mapping, pages * page, flags.data()), 0);
+    std::vector<bool> backed(pages);
+    for (std::size_t i = 0; i < pages; ++i) {
+        backed[i] = (flags[i] & 1) != 0;
     }
-    return {};
+    return backed;
 }
 
-TEST(Memory, WholeLargePagesOfABigBufferAreAdvised) {
-    if (!std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled")) {
-        GTEST_SKIP() << "this kernel has no transparent large pages";
+TEST(Memory, PrefaultBacksTheWholePagesInsideTheRangeAndNoOther) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    constexpr std::size_t kPages = 16;
+    void* const mapping =
+        mmap(nullptr, kPages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapping, MAP_FAILED);
+    auto* const bytes = static_cast<unsigned char*>(mapping);
+    if (madvise(bytes + (kPages - 1) * page, page, MADV_POPULATE_WRITE) != 0) {
+        munmap(mapping, kPages * page);
+        GTEST_SKIP() << "this kernel cannot prefault memory";
     }
-    std::vector<unsigned char> buffer(16 * kLarge);
-    const auto start = reinterpret_cast<std::uintptr_t>(buffer.data());
-    const std::uintptr_t inner = (start + kLarge - 1) / kLarge * kLarge + kLarge;
-    EXPECT_EQ(MappingFlags(inner).find(" hg"), std::string::npos);
-    platform::AdviseLargePages(buffer.data(), buffer.size());
-    EXPECT_NE(MappingFlags(inner).find(" hg"), std::string::npos) << MappingFlags(inner);
+    // From inside page 2 to inside page 9: pages 3 to 8 are whole inside the range.
+    platform::PrefaultForWriting(bytes + 2 * page + 100, 7 * page);
+    const std::vector<bool> backed = Backed(mapping, kPages, page);
+    for (std::size_t i = 0; i + 1 < kPages; ++i) {
+        EXPECT_EQ(backed[i], i >= 3 && i <= 8) << "page " << i;
+    }
+    for (std::size_t i = 0; i < kPages * page; ++i) {
+        ASSERT_EQ(bytes[i], 0) << i;
+    }
+    munmap(mapping, kPages * page);
 }
 #endif
 
