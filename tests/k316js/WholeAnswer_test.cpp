@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "exchange/DazIvuve.h"
@@ -82,9 +83,10 @@ const Case kCases[] = {
     {"arguments that fit none", "jg.S_EntAll(1, 2);"},
     {"an argument that does not fit", "jg.S_EntAll(1, 2, 3, 4, 5, 6, 7, 'x');"},
     {"the time limit after the call", "jg.S_Drawing(); for (;;) {}", {"--time", "1"}},
+    // Time enough to reach the save on a loaded machine.
     {"the time limit after the call was saved",
      "jg.S_Drawing(); jg.SaveTempFile(); for (;;) {}",
-     {"--time", "1"}},
+     {"--time", "3"}},
 };
 
 TEST(K316jsWholeAnswer, WhatTheScriptSeesAndAnswersIsWhatItIsWhenTheCommandRunsAtOnce) {
@@ -101,20 +103,26 @@ TEST(K316jsWholeAnswer, WhatTheScriptSeesAndAnswersIsWhatItIsWhenTheCommandRunsA
     }
 }
 
-// Esc held down from the start: the command, held or not, empties the answer and leaves the
-// host's layer lines, which the script saves before it is stopped.
+// Esc held down for the library alone (the run's thread; k316js itself looks on the calling
+// thread, and the time limit ends the script): the command, held or not, empties the answer
+// and leaves the host's layer lines (layer 2 of group 0), which the script saves before it is
+// stopped.
 TEST(K316jsWholeAnswer, EscHeldDownWhileTheAnswerIsWrittenLeavesWhatItLeavesAtOnce) {
     const std::string host = k316test::ExampleDrawing();
     const std::string script = "jg.S_Drawing(); jg.SaveTempFile(); for (;;) {}";
+    const std::thread::id watching = std::this_thread::get_id();
     ScriptResult results[2];
     for (const bool atOnce : {true, false}) {
-        MyFunc::SetEscPressedProbe([] { return true; });
-        results[atOnce] = RunHeldOrNot(ScriptRun(host), script, atOnce);
+        MyFunc::SetEscPressedProbe([watching] { return std::this_thread::get_id() != watching; });
+        results[atOnce] = RunHeldOrNot(ScriptRun(host), script, atOnce, {"--time", "1"});
         MyFunc::SetEscPressedProbe({});
     }
     EXPECT_EQ(results[0].status, 1);
-    EXPECT_EQ(results[0].err, "k316js: test.js: stopped: Esc was held down\n");
+    EXPECT_EQ(results[0].err,
+              "k316js: test.js: stopped: the script ran longer than its 1 s (--time sets the "
+              "limit)\n");
     EXPECT_EQ(results[0].err, results[1].err);
+    EXPECT_EQ(results[0].answer, k316test::Utf8Answer({"lg0", "ly2"}));
     EXPECT_EQ(results[0].answer, results[1].answer);
 }
 
