@@ -48,8 +48,8 @@ void AnswerBlock::Reserve(size_t bytes) {
     if (bytes_.capacity() >= bytes) {
         return;
     }
-    // No large pages: where the system must first reclaim memory for them, a fresh process
-    // pays more for them than for the small pages of the block, which is written only once.
+    // Small pages, as the lists take: a fresh process pays more for large ones (the README's
+    // "Large pages or small").
     bytes_.reserve(bytes);
 }
 
