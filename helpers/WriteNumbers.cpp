@@ -78,11 +78,12 @@ size_t DecimalLength(uint64_t v) {
 
 // a >= 0 as typed coordinates are, a decimal D = r / 1000 of at most three places below 10^12:
 // when r / 1000.0 == a for an integer r (the division is correctly rounded), a is the double
-// nearest D, so |a - D| <= ulp(a) / 2 < a * 2^-53, less than half the spacing a * 10^-15 of the
-// 15-digit decimals around a; D has at most 15 digits (r < 10^15), so D is the rounding that
-// the exact path would give, and its digits are r's. A power of ten is a multiple of 0.001 here,
-// so a and D lie in one decade; D >= 0.001 is never in the exponent form. Writes D at out and
-// returns its size; 0 when a is no such decimal.
+// nearest D, so |a - D| <= ulp(a) / 2 <= a * 2^-53, less than half the spacing of the 15-digit
+// decimals around a (more than a * 10^-15); D has at most 15 digits (r < 10^15), so D is the
+// rounding that the exact path would give, and its digits are r's. A power of ten is a multiple
+// of 0.001 here, and the doubles nearest 0.1, 0.01 and 0.001 lie above them, so a and D lie in
+// one decade; D >= 0.001 is never in the exponent form. Writes D at out and returns its size; 0
+// when a is no such decimal.
 size_t PutThreeDecimals(double a, char* out) {
     if (!(a < 1e12)) {
         return 0;
@@ -112,9 +113,9 @@ size_t PutThreeDecimals(double a, char* out) {
 }
 
 // The 15 significant digits of 1e-5 <= a < 1e15, correctly rounded (half to even, on the exact
-// value), and the exponent n of 0.d1..d15 x 10^n. With a = m 2^e (2^52 <= m < 2^53) and d the
-// decade of a (10^d <= a < 10^(d+1)), the digits are a 10^(14-d) = m 5^k 2^(e+k) rounded, k = 14
-// - d: below 2^100, and 2^(e+k) is a right shift by 3 to 50 bits for these a.
+// value), and the exponent n of 0.d1..d15 x 10^n. With a = m 2^e (2^52 <= m < 2^53), d the
+// decade of a (10^d <= a < 10^(d+1)) and k = 14 - d, the digits are a 10^k = m 5^k 2^(e+k)
+// rounded: m 5^k is below 2^100, and 2^(e+k) is a right shift by 3 to 50 bits for these a.
 int FifteenDigits(double a, char* digits) {
     static constexpr uint64_t kPowersOfFive[] = {1,
                                                  5,
