@@ -179,10 +179,94 @@ int32_t StrInt(std::u16string_view s) {
 
 namespace {
 
+// An integer of at most 53 bits and a power of ten up to 10^22 are both exact Doubles, so one
+// multiplication or division rounds the value correctly: the Double that the converter would
+// give, found without it.
+constexpr uint64_t kExactInteger = uint64_t{1} << 53;
+
+bool IsExact(uint64_t mantissa, int scale) {
+    return FLT_EVAL_METHOD == 0 && mantissa <= kExactInteger && scale >= -22 && scale <= 22;
+}
+
+// The value mantissa * 10^scale, of the sign asked for, where IsExact holds.
+double Exact(uint64_t mantissa, int scale, bool negative) {
+    static constexpr std::array<double, 23> kPowersOfTen = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const auto m = static_cast<double>(mantissa);
+    const double value = scale < 0 ? m / kPowersOfTen[static_cast<size_t>(-scale)]
+                                   : m * kPowersOfTen[static_cast<size_t>(scale)];
+    return negative ? -value : value;
+}
+
+// When the eight bytes at p are all decimal digits, their value (0..99999999), combined in one
+// 64-bit word as FourDigits does.
+bool EightDigits(const char* p, uint32_t& value) {
+    if constexpr (std::endian::native != std::endian::little) {
+        return false;
+    }
+    uint64_t bytes;
+    std::memcpy(&bytes, p, sizeof bytes);
+    constexpr uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull;
+    if (((bytes & kHigh) | (((bytes + 0x0606060606060606ull) & kHigh) >> 4)) !=
+        0x3333333333333333ull) {
+        return false;
+    }
+    const uint64_t d = bytes - 0x3030303030303030ull;                    // d0 .. d7, d0 lowest
+    const uint64_t pairs = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFull;  // d0d1 .. d6d7
+    const uint64_t quads = (pairs * 100 + (pairs >> 16)) & 0x0000FFFF0000FFFFull;  // d0..d3, d4..d7
+    value = static_cast<uint32_t>(quads * 10000 + (quads >> 32));
+    return true;
+}
+
+// The shape of nearly every coordinate a line's bytes hold, "[-]digits[.digits]" up to the end
+// of the view with at most 19 digits whose integer converts exactly, read in one pass without
+// the general grammar's questions. False for every other text, which the general path reads;
+// where this one answers, the general path gives the same value.
+bool ScanPlainDecimal(std::string_view s, TFloatScan& scan) {
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    const bool negative = p != end && *p == '-';
+    p += negative ? 1 : 0;
+    uint64_t mantissa = 0;
+    const auto digits = [&] {
+        const char* const first = p;
+        uint32_t eight = 0;
+        while (end - p >= 8 && EightDigits(p, eight)) {
+            mantissa = mantissa * 100000000 + eight;  // wraps only past 19 digits, refused below
+            p += 8;
+        }
+        for (unsigned d = 0; p != end && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9;
+             ++p) {
+            mantissa = mantissa * 10 + d;
+        }
+        return static_cast<size_t>(p - first);
+    };
+    size_t count = digits();
+    size_t fraction = 0;
+    if (p != end && *p == '.') {
+        ++p;
+        fraction = digits();
+        count += fraction;
+    }
+    const int scale = -static_cast<int>(fraction);
+    if (p != end || count == 0 || count > 19 || !IsExact(mantissa, scale)) {
+        return false;
+    }
+    scan = {Exact(mantissa, scale, negative), TNumberForm::Number};
+    return true;
+}
+
 // The one grammar of StrFloat, on UTF-16 units or on ASCII bytes alike.
 template <class Char>
 TFloatScan ScanFloatOf(std::basic_string_view<Char> s) {
     constexpr TFloatScan kNotANumber = {0.0, TNumberForm::NotANumber};
+    if constexpr (std::is_same_v<Char, char>) {
+        TFloatScan scan;
+        if (ScanPlainDecimal(s, scan)) {
+            return scan;
+        }
+    }
     size_t i = 0;
     const bool negative = SkipBlanksAndSign(s, i);
     // Check the form first: the converter alone would also take "inf", "nan" and hex forms.
@@ -239,19 +323,8 @@ TFloatScan ScanFloatOf(std::basic_string_view<Char> s) {
         return kNotANumber;
     }
 
-    // An integer of at most 53 bits and a power of ten up to 10^22 are both exact Doubles, so
-    // one multiplication or division rounds the value correctly: the Double that the converter
-    // below would give, found without it.
-    constexpr uint64_t kExactInteger = uint64_t{1} << 53;
-    static constexpr std::array<double, 23> kPowersOfTen = {
-        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (FLT_EVAL_METHOD == 0 && mantissaDigits <= 19 && mantissa <= kExactInteger && scale >= -22 &&
-        scale <= 22) {
-        const auto m = static_cast<double>(mantissa);
-        const double value = scale < 0 ? m / kPowersOfTen[static_cast<size_t>(-scale)]
-                                       : m * kPowersOfTen[static_cast<size_t>(scale)];
-        return {negative ? -value : value, TNumberForm::Number};
+    if (mantissaDigits <= 19 && IsExact(mantissa, scale)) {
+        return {Exact(mantissa, scale, negative), TNumberForm::Number};
     }
 
     // The form is pure ASCII now; convert it, or a narrow copy of it, on the stack for ordinary

@@ -282,6 +282,79 @@ TEST(StrFloat, AgreesWithTheCorrectlyRoundedConverterOnManyNumbers) {
     }
 }
 
+// A line's bytes take a shortcut for "[-]digits[.digits]" of at most 19 digits; at its borders
+// and just past them the bytes must read as the same text decoded does, bit for bit, and as the
+// correctly rounding converter does.
+TEST(ScanFloat, BytesReadAsTextAtTheBordersOfPlainDecimals) {
+    const std::string_view fields[] = {
+        "123456789012345",
+        "1234567890123456",
+        "1234567890123456789",
+        "12345678901234567890",
+        "9007199254740992",
+        "9007199254740993",
+        "900719925474099.3",
+        "-9.007199254740993",
+        "0.000000000000000000001",
+        "0.0000000000000000000001",
+        "1.0000000000000000000001",
+        ".1234567890123456789",
+        "00000000000000000001",
+        "0000000012345678.5",
+        "-0",
+        "-0.0",
+        "0.",
+        ".5",
+        "-.5",
+        "-",
+        ".",
+        "-.",
+        "1.",
+        "1. ",
+        "1 ",
+        " 1",
+        "+1",
+        "--1",
+        "1e5",
+        "1.5.5",
+        "12345678",
+        "-12345678.87654321",
+        "1234567x",
+        "123456789012.1234567",
+        "-450.553",
+        "18446744073709551616",
+    };
+    for (const std::string_view field : fields) {
+        SCOPED_TRACE(std::string(field));
+        const std::u16string text(field.begin(), field.end());
+        const TFloatScan fromText = ScanFloat(text);
+        const TFloatScan fromBytes = ScanFloat(field);
+        EXPECT_EQ(fromBytes.form, fromText.form);
+        EXPECT_EQ(std::bit_cast<uint64_t>(fromBytes.value),
+                  std::bit_cast<uint64_t>(fromText.value));
+        const std::string_view unsigned_ = field.substr(field.starts_with('-') ? 1 : 0);
+        double expected = 0.0;
+        const auto res =
+            std::from_chars(unsigned_.data(), unsigned_.data() + unsigned_.size(), expected);
+        if (fromBytes.form == TNumberForm::Number &&
+            res.ptr == unsigned_.data() + unsigned_.size()) {
+            EXPECT_EQ(std::abs(fromBytes.value), expected);
+        }
+    }
+    // A view that ends inside a run of digits reads only its own: the bytes after it in memory
+    // are digits too, within reach of an eight-byte load.
+    const std::string line = "1234567.89012345678901234";
+    for (size_t size = 0; size <= line.size(); ++size) {
+        const std::string_view field(line.data(), size);
+        SCOPED_TRACE(std::string(field));
+        const std::string own(field);
+        const TFloatScan inLine = ScanFloat(field);
+        const TFloatScan alone = ScanFloat(std::u16string(own.begin(), own.end()));
+        EXPECT_EQ(inLine.form, alone.form);
+        EXPECT_EQ(std::bit_cast<uint64_t>(inLine.value), std::bit_cast<uint64_t>(alone.value));
+    }
+}
+
 TEST(AppendNumbers, AppendToWhatIsThere) {
     std::u16string line = u"ci ";
     AppendFloatStr(line, 1.5);
