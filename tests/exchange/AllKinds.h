@@ -36,4 +36,15 @@ inline void AddAllKinds(DazIvuve::TJGdata& jg) {
     jg.A_SolidG(KindAttr(kSolidG), 4, 1, 4, 0.5, 10, 30, 60, 2);
 }
 
+// The fifteen entities, then two more lines that share curve number 1 with the first line (a
+// polyline) and the host's layer group 2: the drawing of the everyday answer's tests.
+inline void AddAllKindsAndAPolyline(DazIvuve::TJGdata& jg) {
+    AddAllKinds(jg);
+    jg.A_Line(0, 0, 1, 0);
+    jg.A_Line(1, 0, 1, 1);
+    jg.EntLine[1].CrvNo = 1;
+    jg.EntLine[2].CrvNo = 1;
+    jg.CurLGrp = 2;
+}
+
 }  // namespace k316test

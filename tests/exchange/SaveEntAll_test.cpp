@@ -82,21 +82,13 @@ TEST(SaveEntAll, WritesWhatTheRunAndSaveTempFileWrite) {
 // earlier comment and colour (which its own S_Init writes again); a second run into t_Mem shows
 // what the commands remember.
 TEST(SaveEntAll, SaveDrawingWritesWhatSDrawingAndSaveTempFileWrite) {
-    const auto everyKind = [](TJGdata& jg) {
-        k316test::AddAllKinds(jg);
-        jg.A_Line(0, 0, 1, 0);
-        jg.A_Line(1, 0, 1, 1);
-        jg.EntLine[1].CrvNo = 1;
-        jg.EntLine[2].CrvNo = 1;
-        jg.CurLGrp = 2;
-    };
     const std::string cp932 =
         k316test::GeneratedDrawing(40000, k316bench::GenEncoding::AnsiWithoutMark);
     const auto readCp932 = [&](TJGdata& jg) { ASSERT_TRUE(jg.OpenTempBytes(cp932)); };
     const struct {
         const char* name;
         std::function<void(TJGdata&)> drawing;
-    } cases[] = {{"every kind", everyKind}, {"CP932 file", readCp932}};
+    } cases[] = {{"every kind", k316test::AddAllKindsAndAPolyline}, {"CP932 file", readCp932}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Answer answers[2];

@@ -15,12 +15,7 @@ using k316test::Buffered;
 namespace {
 
 void Build(TJGdata& jg) {
-    k316test::AddAllKinds(jg);
-    jg.A_Line(0, 0, 1, 0);
-    jg.A_Line(1, 0, 1, 1);
-    jg.EntLine[1].CrvNo = 1;
-    jg.EntLine[2].CrvNo = 1;
-    jg.CurLGrp = 2;
+    k316test::AddAllKindsAndAPolyline(jg);
     jg.CurLay = 5;
 }
 
